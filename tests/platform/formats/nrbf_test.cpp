@@ -4,41 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/formats/files.h"
+#include "platform/formats/sample_records.h"
 
 namespace Jorvane {
 namespace {
 
+using namespace sample;
 using namespace std::string_literals;
-
-JV_ENUM(Kind, (Plain), (Rare, 3));
-
-struct Shelf;
-
-struct Item {
-  std::string name;
-  std::optional<int> count;
-  Kind kind{};
-  Shelf* owner = nullptr;
-  JV_RECORD(Item, (name), (count), (kind), (owner));
-};
-
-struct Shelf {
-  static constexpr std::string_view kStoredName = "Sample.Shelf";
-
-  int number = 0;
-  bool open = false;
-  std::string title;
-  std::optional<std::string> missing = "default";
-  DateTime stamp;
-  std::optional<DateTime> never;
-  std::optional<bool> answer;
-  StoredArray<int> days;
-  StoredArray<Kind> kinds;
-  std::vector<Item> items;
-  std::vector<std::string> tags;
-  JV_RECORD(Shelf, (number), (open), (title), (missing), (stamp), (never), (answer), (days),
-            (kinds), (items), (tags));
-};
 
 struct NewerShelf {
   static constexpr std::string_view kStoredName = "Sample.Shelf";
@@ -49,12 +21,6 @@ struct NewerShelf {
   JV_RECORD(NewerShelf, (addedOptional), (added), (number));
 };
 
-struct Node {
-  std::vector<Node> children;
-  JV_RECORD(Node, (children));
-};
-
-// Written by another serializer.
 std::string SampleStream() {
   return ReadFile(SPADES_SOURCE_DIR "/fuzz/corpus/nrbf/shelf.bin");
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/geometry.h"
+
+namespace Jorvane {
+
+// A picture, as the renderer is given it. The renderer keeps its own copy for as long as the
+// texture exists, and takes a new one when `version` changes.
+struct Texture {
+  int width = 0;
+  int height = 0;
+  // Either an image file, which is decoded only when it is first drawn...
+  std::string encoded;
+  // ...or RGBA bytes with straight alpha, top row first.
+  std::vector<std::uint8_t> pixels;
+  int version = 0;
+};
+
+// A named part of a texture.
+struct Sprite {
+  std::string name;
+  std::shared_ptr<const Texture> texture;
+  // In texels, with `y` counted down from the texture's top. The two texels around it are
+  // transparent, so a quad may reach into them for smooth edges, unless `hasMargin` is false.
+  RectF region;
+  bool hasMargin = true;
+  // The size it was drawn for, in canvas units.
+  Vec2 nativeSize;
+  // The edges that keep their size when it is stretched as nine slices, in canvas units.
+  Padding border;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace Jorvane

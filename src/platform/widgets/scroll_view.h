@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/widgets/selectable.h"
+
+namespace Jorvane {
+
+// Shows which part of a long content is in view, and can be dragged to move it.
+class Scrollbar : public Selectable, public DragHandler {
+ public:
+  Axis axis = Axis::Vertical;
+  // Its anchors follow the value across its parent.
+  Ref<LayoutRect> handle;
+  Event<float> onValueChanged;
+
+  // 0 at the bottom or left, 1 at the top or right.
+  float Value() const { return value_; }
+  void SetValue(float value);
+  // `share` is how much of the content is in view, 0 to 1.
+  void Show(float value, float share);
+
+  void OnDrag(const PointerEvent& event) override;
+
+ private:
+  float value_ = 0;
+  float share_ = 1;
+};
+
+// Moves `content` inside `viewport` by drag, with inertia and an elastic edge, and by wheel. It
+// needs a graphic that takes hits, and the viewport a `Mask`. Along an axis that is switched off it
+// leaves the content's position to others.
+class ScrollView : public Component, public DragHandler, public WheelHandler {
+ public:
+  Ref<LayoutRect> content;
+  // The view's own rectangle unless a template says otherwise.
+  Ref<LayoutRect> viewport;
+  Ref<Scrollbar> verticalScrollbar;
+  bool horizontal = false;
+  bool vertical = true;
+  // Raised with the normalized position whenever the content has moved or changed size.
+  Event<Vec2> onValueChanged;
+
+  // 0 at the bottom or left, 1 at the top or right.
+  Vec2 NormalizedPosition() const;
+  void SetNormalizedPosition(Axis axis, float position);
+  void StopMovement();
+
+  void OnPrepareDrag(const PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  bool OnWheel(Vec2 notches) override;
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+};
+
+}  // namespace Jorvane

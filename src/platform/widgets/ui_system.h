@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_object.h"
+
+namespace Jorvane {
+
+// The widgets' share of every frame. A host makes one and hands it to its engine.
+class UiSystem : public UiStages {
+ public:
+  UiSystem();
+  ~UiSystem() override;
+
+  void DeliverInput() override;
+  void Layout() override;
+  DrawList Draw() override;
+
+ private:
+  class PointerDispatcher;
+
+  std::unique_ptr<PointerDispatcher> pointer_;
+};
+
+// An active object inside a canvas, with what it inherits from above.
+struct StackedObject {
+  SceneObject* object;
+  float alpha;
+  std::optional<RectF> clip;
+  bool blocksHits;
+};
+
+// All of them, back to front.
+std::vector<StackedObject> StackingOrder();
+
+// The object whose press handlers a touch at that point would reach; null when there is none.
+SceneObject* PressTargetAt(Vec2 worldPoint);
+
+}  // namespace Jorvane

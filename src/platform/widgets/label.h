@@ -64,8 +64,11 @@ class Label : public Graphic, public LayoutSource {
  private:
   struct Cache;
 
+  void Parse();
+  RectF Room() const;
   const TextLayout& ShownLayout() const;
-  Vec2 TopLeft(const TextLayout& layout) const;
+  // Where the layout's (0, 0) lies, in the object's own coordinates, for a line of that width.
+  Vec2 LineOrigin(float lineWidth) const;
 
   TextStyle style_;
   std::string text_;

@@ -1,0 +1,43 @@
+#include "ui/kit/lists.h"
+
+#include "platform/widgets/mask.h"
+#include "platform/widgets/scroll_view.h"
+#include "ui/kit/basics.h"
+
+namespace Jorvane::kit {
+namespace {
+
+SceneObject& OnCard(SceneObject& object) {
+  Background(object, Ink::Card, {.radius = Radius::Card});
+  Overlay(object, "Border", Ink::Well, {.radius = Radius::Card, .stroke = 1});
+  return object;
+}
+
+}  // namespace
+
+SceneObject& ScrollList(SceneObject& parent, std::string name, float spacing, Padding padding) {
+  SceneObject& viewport = Grow(Group(parent, std::move(name)), Axis::Vertical);
+  viewport.Add<Image>().takesHits = true;
+  viewport.Add<Mask>();
+
+  // The last row must be able to rise clear of the system's own bar.
+  padding.bottom += UnsafeBottom();
+  SceneObject& rows = Column(viewport, "Rows", spacing, padding);
+  rows.Rect().Dock(Anchor::Top, 0);
+  rows.Add<SizeFitter>(Axis::Vertical);
+  viewport.Add<ScrollView>().content = rows.Rect();
+  return rows;
+}
+
+SceneObject& Card(SceneObject& parent, std::string name, float spacing, Padding padding) {
+  return OnCard(Column(parent, std::move(name), spacing, padding));
+}
+
+SceneObject& ListRow(SceneObject& parent, std::string name) {
+  SceneObject& row =
+      Row(parent, std::move(name), Space::Medium, Padding::Symmetric(Space::Large, Space::Small));
+  Wishes(row).SetHeight({.min = kButtonHeight, .flexible = 0});
+  return OnCard(row);
+}
+
+}  // namespace Jorvane::kit

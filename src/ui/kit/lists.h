@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/scene_object.h"
+#include "ui/kit/style.h"
+
+namespace Jorvane::kit {
+
+// A column that scrolls in the room that its neighbours leave. Returns the column; its
+// `ScrollView` is on the parent of that.
+SceneObject& ScrollList(SceneObject& parent, std::string name, float spacing = Space::Medium,
+                        Padding padding = {Space::Gutter, Space::Gutter, Space::Tiny,
+                                           Space::Gutter});
+
+// A white, rounded column.
+SceneObject& Card(SceneObject& parent, std::string name, float spacing = Space::Small,
+                  Padding padding = Padding::All(Space::Large));
+// A white, rounded row, tall enough to touch.
+SceneObject& ListRow(SceneObject& parent, std::string name);
+
+}  // namespace Jorvane::kit

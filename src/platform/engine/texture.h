@@ -29,6 +29,8 @@ struct Sprite {
   // transparent, so a quad may reach into them for smooth edges, unless `hasMargin` is false.
   RectF region;
   bool hasMargin = true;
+  // No texel of the region is transparent, so it can be drawn without blending.
+  bool opaque = false;
   // The size it was drawn for, in canvas units.
   Vec2 nativeSize;
   // The edges that keep their size when it is stretched as nine slices, in canvas units.

@@ -27,10 +27,12 @@ class Graphic : public Component {
   virtual void Paint(Painter& painter) const = 0;
 
  protected:
+  explicit Graphic(Color color = kWhite) : color_(color) {}
+
   Color ShownColor() const { return color_ * stateTint_; }
 
  private:
-  Color color_ = kWhite;
+  Color color_;
   Color stateTint_ = kWhite;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/geometry.h"
@@ -73,6 +74,19 @@ class LayoutGroup : public Component, public LayoutSource {
   virtual void Arrange(Axis axis) = 0;
 
  protected:
+  // A stretch of an axis, counted from the group's left or top edge.
+  struct Span {
+    float start;
+    float size;
+  };
+
+  std::vector<SceneObject*> ArrangedChildren() const;
+  // What the padding leaves.
+  Span InnerSpan(Axis axis) const;
+  // Where something of that size starts when it is aligned in the inner span.
+  float AlignedStart(Axis axis, float size) const;
+  static void PlaceChild(SceneObject& child, Axis axis, Span span);
+
   Padding padding_;
   Vec2 alignment_ = Anchor::TopLeft;
 };
@@ -95,6 +109,10 @@ class LinearLayout : public LayoutGroup {
   LinearLayout(Axis axis, float spacing, Padding padding);
 
  private:
+  SizeWishes Sum(const std::vector<SizeWishes>& wishes) const;
+  void ArrangeAlong();
+  void ArrangeAcross(Axis axis);
+
   Axis axis_;
   float spacing_;
   bool stretchAcross_ = true;
@@ -129,6 +147,8 @@ class GridLayout : public LayoutGroup {
   void Arrange(Axis axis) override;
 
  private:
+  int CellsAlong(Axis axis) const;
+
   int columns_;
   Vec2 cellSize_;
   Vec2 spacing_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/engine/color.h"
 #include "platform/engine/renderer.h"
@@ -31,15 +32,33 @@ class Painter {
   void Triangles(const std::shared_ptr<const Texture>& texture, std::span<const Point> points,
                  std::span<const int> indices, bool opaqueTexture = false);
   // `texels` has its `y` counted down from the texture's top, like a sprite's region.
-  void Quad(const std::shared_ptr<const Texture>& texture, RectF rect, RectF texels, Color color);
+  void Quad(const std::shared_ptr<const Texture>& texture, RectF rect, RectF texels, Color color,
+            bool opaqueTexture = false);
+
+  // Whether anything of that rectangle could show: it is on screen, and not all clipped away.
+  bool CanShow(RectF rect) const;
+  // Whether the object's edges run along the screen's.
+  bool IsUpright() const;
 
   DrawList Finish();
 
  private:
+  struct Batch {
+    DrawBatch draw;
+    // The screen boxes of what it holds, and the one around them all.
+    std::vector<RectF> parts;
+    RectF bounds;
+  };
+  // What some triangles ask of the batch they join.
+  struct Needs;
+
+  RectF VisiblePart(RectF worldRect) const;
+  Batch& BatchFor(const Needs& needs);
+
   Affine toWorld_;
   float alpha_ = 1;
   std::optional<RectF> clip_;
-  DrawList batches_;
+  std::vector<Batch> batches_;
 };
 
 }  // namespace Jorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/event.h"
 #include "platform/engine/texture.h"
 #include "platform/widgets/graphic.h"
@@ -51,8 +53,13 @@ class Selectable : public Component, public PressHandler {
   void OnDisable() override;
 
  private:
+  enum class State { Normal, Pressed, Disabled };
+
+  State CurrentState() const;
+
   Tints tints_;
   StateSprites sprites_;
+  std::optional<State> announced_;
   bool interactable_ = true;
   bool pressed_ = false;
 };

@@ -9,6 +9,8 @@
 
 namespace Jorvane {
 
+class PointerDispatcher;
+
 // The widgets' share of every frame. A host makes one and hands it to its engine.
 class UiSystem : public UiStages {
  public:
@@ -20,9 +22,8 @@ class UiSystem : public UiStages {
   DrawList Draw() override;
 
  private:
-  class PointerDispatcher;
-
   std::unique_ptr<PointerDispatcher> pointer_;
+  Vec2 screenSize_;
 };
 
 // An active object inside a canvas, with what it inherits from above.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/formats/record.h"
 #include "platform/formats/strings.h"
 
 namespace Jorvane {
@@ -18,6 +19,7 @@ struct ABAddress {
 
   std::string assetBundleName;
   std::string spriteABAlias;
+  JV_RECORD(ABAddress, (assetBundleName), (spriteABAlias));
 };
 
 }  // namespace Jorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/formats/enum.h"
+#include "platform/formats/record.h"
 
 namespace Jorvane {
 
@@ -12,5 +13,12 @@ JV_ENUM(JV_Color, (pwkWhite, 0, "#F6F7F2"), (pwkGrey, 1, "#707070"),
 // The share of the role's colour, in percent, in a blend with white.
 JV_ENUM(JV_ColorVariant, (variant_100, 100), (variant_80, 80), (variant_60, 60), (variant_40, 40),
         (variant_20, 20));
+
+// A colour of the palette, as a settings asset names it. `JV_ColorPalette` resolves it.
+struct JV_ColorSetting {
+  JV_Color colorType = JV_Color::pwkWhite;
+  JV_ColorVariant colorVariant = JV_ColorVariant::variant_100;
+  JV_RECORD(JV_ColorSetting, (colorType), (colorVariant));
+};
 
 }  // namespace Jorvane

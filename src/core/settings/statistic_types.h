@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/formats/enum.h"
+#include "platform/formats/record.h"
 
 namespace Jorvane {
 
@@ -20,5 +24,23 @@ JV_ENUM(StatisticResetPeriods, (Hourly, 1), (Daily, 2), (Weekly, 4), (Monthly, 8
 constexpr bool IsFlagSet(StatisticResetPeriods) {
   return true;
 }
+
+// A statistic that the game keeps besides the framework's.
+struct StatisticProperties {
+  std::string statType;  // the name that it is looked up by
+  StatisticAggregate aggregate = StatisticAggregate::Last;
+  bool keepHistory = false;
+  std::string suffix;
+  bool showOnStatsScreen = false;
+  JV_RECORD(StatisticProperties, (statType), (aggregate), (keepHistory), (suffix),
+            (showOnStatsScreen));
+};
+
+struct GameSpecificStatisticsScriptable {
+  const std::vector<StatisticProperties>& GetStatistics() const { return statistics; }
+
+  std::vector<StatisticProperties> statistics;
+  JV_RECORD(GameSpecificStatisticsScriptable, (statistics));
+};
 
 }  // namespace Jorvane

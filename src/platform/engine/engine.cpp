@@ -18,6 +18,7 @@ namespace {
 
 const Host* currentHost = nullptr;
 bool quitRequested = false;
+int requestedExitCode = 0;
 
 }  // namespace
 
@@ -26,13 +27,22 @@ const Host& CurrentHost() {
   return *currentHost;
 }
 
+bool IsEngineRunning() {
+  return currentHost != nullptr;
+}
+
 Event<>& Engine::OnFrameBegins() {
   static Event<> event;
   return event;
 }
 
-void Engine::RequestQuit() {
+void Engine::RequestQuit(int exitCode) {
   quitRequested = true;
+  if (exitCode != 0) requestedExitCode = exitCode;
+}
+
+int Engine::ExitCode() {
+  return requestedExitCode;
 }
 
 bool Engine::IsQuitRequested() {

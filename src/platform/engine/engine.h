@@ -23,8 +23,9 @@ class Engine {
   static Event<>& OnFrameBegins();
 
   // The app's way to end itself: the host then pauses it and quits.
-  static void RequestQuit();
+  static void RequestQuit(int exitCode = 0);
   static bool IsQuitRequested();
+  static int ExitCode();
 
   Engine(Host host, UiStages& ui);
   Engine(const Engine&) = delete;

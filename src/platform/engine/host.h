@@ -41,5 +41,6 @@ struct Host {
 
 // The host of the running engine. Throws `std::logic_error` when there is none.
 const Host& CurrentHost();
+bool IsEngineRunning();
 
 }  // namespace Jorvane

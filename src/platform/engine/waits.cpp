@@ -87,6 +87,13 @@ ConditionWait WaitUntil(std::function<bool()> condition) {
   return {{{}, Wait::Kind::RealTime, 0, std::move(condition)}};
 }
 
+Task<bool> EndsWithin(AnyTask task, double seconds) {
+  const Task<> delay = RealDelayTask(seconds);
+  co_await WhenAny({task, delay});
+  delay.Cancel();
+  co_return task.IsDone();
+}
+
 Task<> RealDelayTask(double seconds) {
   co_await RealDelay(seconds);
 }

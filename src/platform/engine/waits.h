@@ -40,6 +40,9 @@ struct ConditionWait : Wait {
 
 // A real-time delay as a task, to race another one in `WhenAny`.
 Task<> RealDelayTask(double seconds);
+// Waits for `task` to end, but for no more than `seconds` of real time, and tells whether it has.
+// The task itself runs on.
+Task<bool> EndsWithin(AnyTask task, double seconds);
 
 // A delayed call. Dropping the handle does not call it off.
 class Timer {

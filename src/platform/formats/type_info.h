@@ -145,7 +145,7 @@ template <> struct Describe<AnyEnum> : Plain<Shape::AnyEnum> {};
 // clang-format on
 
 template <typename E>
-  requires std::is_enum_v<E>
+  requires(std::is_enum_v<E> && !requires { StoredAs<E>::Store; })
 struct Describe<E> {
   static_assert(sizeof(E) == sizeof(std::int32_t), "A stored enum has 32 bits");
   static constexpr TypeInfo Info() {

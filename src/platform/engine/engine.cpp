@@ -12,6 +12,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/waits.h"
+#include "platform/formats/date_time_text.h"
 
 namespace Jorvane {
 namespace {
@@ -19,6 +20,11 @@ namespace {
 const Host* currentHost = nullptr;
 bool quitRequested = false;
 int requestedExitCode = 0;
+
+// Dates written as text carry the offset of the local clock.
+void FollowTimeZone() {
+  SetLocalUtcOffset(currentHost->clock.UtcOffset(Time::UtcNow()));
+}
 
 }  // namespace
 
@@ -52,6 +58,7 @@ bool Engine::IsQuitRequested() {
 Engine::Engine(Host host, UiStages& ui) : host_(std::move(host)), ui_(ui) {
   if (currentHost) throw std::logic_error("The engine is already running");
   currentHost = &host_;
+  FollowTimeZone();
   Screen::Set(host_.screen);
   Random::Seed(host_.randomSeed);
   Preferences::Load(host_.dataFolder / "preferences.json");
@@ -69,6 +76,7 @@ Engine::~Engine() {
 
 void Engine::Update(double realSeconds) {
   Time::BeginFrame(realSeconds);
+  FollowTimeZone();
   Input::BeginFrame();
   OnFrameBegins().RaiseCatching(EngineLog::WriteException);
   ui_.DeliverInput();

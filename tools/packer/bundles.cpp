@@ -6,6 +6,7 @@
 
 #include "packer/atlas.h"
 #include "packer/drawing.h"
+#include "packer/score.h"
 #include "platform/formats/bundle_archive.h"
 #include "platform/formats/files.h"
 
@@ -34,6 +35,8 @@ void WriteBundles(SourceTree& tree, const std::vector<Source>& sources,
         for (const auto& file : files) {
           spritesOfFile[file].push_back(&drawing.Draw(PixelsPerPoint(file)));
         }
+      } else if (kind == ".score") {
+        common.clips[source.alias] = Synthesise(tree.Expand(source));
       } else if (kind == ".json") {
         common.descriptions[source.alias] = tree.Expand(source);
       } else {

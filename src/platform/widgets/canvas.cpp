@@ -1,5 +1,8 @@
 #include "platform/widgets/canvas.h"
 
+#include <cmath>
+#include <utility>
+
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 
@@ -23,6 +26,11 @@ void Canvas::SetScaleFactor(float factor) {
   FitToScreen();
 }
 
+void Canvas::SetReferenceSize(std::optional<ReferenceSize> reference) {
+  referenceSize_ = reference;
+  FitToScreen();
+}
+
 int Canvas::SortingOrder() const {
   const Canvas* above = overridesSorting_ ? nullptr : CanvasAbove(*this);
   return above ? above->SortingOrder() : sortingOrder_;
@@ -42,6 +50,11 @@ bool Canvas::IsRoot() const {
 
 void Canvas::FitToScreen() {
   if (!IsRoot()) return;
+  if (referenceSize_) {
+    const auto [size, match] = *referenceSize_;
+    scaleFactor_ =
+        std::pow(Screen::Size().x / size.x, 1 - match) * std::pow(Screen::Size().y / size.y, match);
+  }
   Rect()
       .SetAnchors(Anchor::Center, Anchor::Center)
       .SetPivot(Anchor::Center)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/component.h"
+#include "platform/engine/geometry.h"
 
 namespace Jorvane {
 
@@ -17,6 +20,15 @@ class Canvas : public Component {
   float ScaleFactor() const;
   void SetScaleFactor(float factor);
 
+  // While one is set, the scale factor is whatever stretches that size over the screen.
+  struct ReferenceSize {
+    Vec2 size;
+    // 0 matches the width and 1 the height.
+    float match = 0;
+  };
+  const std::optional<ReferenceSize>& GetReferenceSize() const { return referenceSize_; }
+  void SetReferenceSize(std::optional<ReferenceSize> reference);
+
   // The order in effect: its own for a root or overriding canvas, else that of the one above.
   int SortingOrder() const;
   void SetSortingOrder(int order);
@@ -31,6 +43,7 @@ class Canvas : public Component {
   void OnCreate() override { FitToScreen(); }
 
   float scaleFactor_ = 1;
+  std::optional<ReferenceSize> referenceSize_;
   int sortingOrder_;
   bool overridesSorting_ = false;
 };

@@ -36,12 +36,17 @@ class Dropdown : public Selectable {
 
  protected:
   virtual SceneObject& CreateItem(SceneObject& parent, int index);
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
+  void OpenBlocker();
+  void ShowCaption();
+
   std::vector<std::string> options_;
   int value_ = 0;
   Ref<SceneObject> list_;
+  Ref<SceneObject> blocker_;
 };
 
 }  // namespace Jorvane

@@ -23,6 +23,7 @@ class Painter {
   // Where the following triangles go. `alpha` is that of the fade groups above.
   void Begin(const Affine& toWorld, float alpha, std::optional<RectF> clip);
   const Affine& ToWorld() const { return toWorld_; }
+  void SetToWorld(const Affine& toWorld) { toWorld_ = toWorld; }
   const std::optional<RectF>& Clip() const { return clip_; }
   // Screen pixels a unit, along the more stretched axis.
   float PixelsPerUnit() const;

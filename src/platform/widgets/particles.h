@@ -41,6 +41,30 @@ class Particles : public Graphic {
   void Play();
 
   void Paint(Painter& painter) const override;
+
+ protected:
+  void OnEnable() override { Play(); }
+  void OnUpdate() override;
+
+ private:
+  struct Particle {
+    Vec2 position;
+    Vec2 velocity;
+    float size;
+    float angle;
+    float spin;
+    float lifetime;
+    Color color;
+    // The sheet may be replaced meanwhile, so this is taken modulo its length.
+    int picture;
+    float age = 0;
+  };
+
+  void Emit();
+
+  std::vector<Particle> particles_;
+  float elapsed_ = 0;
+  int emitted_ = 0;
 };
 
 }  // namespace Jorvane

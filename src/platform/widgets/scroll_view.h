@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/widgets/selectable.h"
 
 namespace Jorvane {
@@ -39,7 +42,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   // Raised with the normalized position whenever the content has moved or changed size.
   Event<Vec2> onValueChanged;
 
-  // 0 at the bottom or left, 1 at the top or right.
+  // 0 at the bottom or left, 1 at the top or right; 0 when all of the content is in view.
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Axis axis, float position);
   void StopMovement();
@@ -53,6 +56,30 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDisable() override;
+
+ private:
+  // Along one axis: how far the view's low edge lies past the content's, and how far it may.
+  struct Travel {
+    float offset;
+    float min;
+    float max;
+
+    float Overshoot() const { return offset - std::clamp(offset, min, max); }
+  };
+
+  bool Scrolls(Axis axis) const;
+  Travel TravelAlong(Axis axis) const;
+  void Scroll(Axis axis, float distance);
+  void Coast(Axis axis, float seconds);
+  void ReportChanges();
+
+  bool dragging_ = false;
+  // These two count the offset, in canvas units.
+  Vec2 draggedThisFrame_;
+  Vec2 velocity_;
+  // The content's rectangle, from the view's bottom left corner, and the view's size.
+  std::pair<RectF, Vec2> reported_;
 };
 
 }  // namespace Jorvane

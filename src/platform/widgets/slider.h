@@ -27,6 +27,9 @@ class Slider : public Selectable, public DragHandler {
   void OnCreate() override;
 
  private:
+  void MoveTo(Vec2 worldPoint);
+  void ShowValue();
+
   float min_ = 0;
   float max_ = 1;
   float value_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "platform/engine/input.h"
 #include "platform/widgets/selectable.h"
 
 namespace Jorvane {
@@ -31,8 +33,30 @@ class TextField : public Selectable {
 
   void OnPointerClick(const PointerEvent& event) override;
 
+  // The frame loop's side: the field that has the keyboard, if any, is shown all input.
+  static void DeliverToFocused(const InputEvent& event);
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+
  private:
+  void Type(std::string_view typed);
+  void Press(KeyInput key);
+  void Replace(int first, int count, std::u32string_view inserted);
+  void MoveCaret(int caret);
+  void ShowText();
+  void ShowCaret();
+  void ScrollTo(Vec2 scroll);
+
   std::string text_;
+  // In characters.
+  int caret_ = 0;
+  double caretMovedAt_ = 0;
+  Ref<Graphic> caretBar_;
+  // How far the label has been moved from where its template put it.
+  Vec2 scroll_;
 };
 
 }  // namespace Jorvane

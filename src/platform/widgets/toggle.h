@@ -28,6 +28,11 @@ class Toggle : public Selectable {
   void OnCreate() override;
 
  private:
+  friend class ToggleGroup;
+
+  void Ask(bool on, bool notify);
+  void Switch(bool on, bool notify);
+
   Ref<ToggleGroup> group_;
   bool on_ = false;
 };
@@ -42,6 +47,8 @@ class ToggleGroup : public Component {
 
  private:
   friend class Toggle;
+
+  void SwitchOffAllBut(const Toggle* kept, bool notify);
 
   std::vector<Ref<Toggle>> toggles_;
 };

@@ -8,6 +8,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/painter.h"
 #include "platform/widgets/pointer_dispatcher.h"
+#include "platform/widgets/text_field.h"
 
 namespace Jorvane {
 
@@ -16,6 +17,7 @@ UiSystem::~UiSystem() = default;
 
 void UiSystem::DeliverInput() {
   for (const InputEvent& event : Input::Events()) {
+    RunGuarded([&] { TextField::DeliverToFocused(event); });
     if (const auto* touch = std::get_if<TouchInput>(&event)) pointer_->Deliver(*touch);
     if (const auto* wheel = std::get_if<WheelInput>(&event)) pointer_->Deliver(*wheel);
   }

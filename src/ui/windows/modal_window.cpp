@@ -19,7 +19,7 @@ void JV_ModalWindowBase::OnCreate() {
 void JV_ModalWindowBase::Setup() {
   float addedPadding = 0;
   if (buttonsParent) {
-    const float band = Screen::SafeArea().y / ScaleFactorManager::instance().scaleFactor();
+    const float band = Screen::SafeArea().y / ScaleFactorManager::scaleFactor();
     Padding padding = buttonsParent->GetPadding();
     padding.bottom = std::nearbyint(std::max(buttonsParentPaddingBottom_, band + BottomSafeMargin));
     addedPadding = padding.bottom - buttonsParentPaddingBottom_;

@@ -69,7 +69,7 @@ void JV_SlidingWindow::HideExpandButton() {
 
 void JV_SlidingWindow::ShowMrec() {
   // In pixels from the top of the screen: the ad is centred between the top bar and the panel.
-  const float scale = ScaleFactorManager::instance().scaleFactor();
+  const float scale = ScaleFactorManager::scaleFactor();
   const float unsafeBand = Screen::Size().y - Screen::SafeArea().Max().y;
   const float bandTop = unsafeBand + Common::GetTopMenuHeightInPoints() * scale;
   const float bandBottom = Screen::Size().y - initialHeight * scale;

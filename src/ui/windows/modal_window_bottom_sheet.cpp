@@ -1,4 +1,4 @@
-#include "ui/windows/bottom_sheet.h"
+#include "ui/windows/modal_window_bottom_sheet.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ float JV_ModalWindowBottomSheet::HeightOf(JV_ModalWindowBottomSheetType type, fl
 
 void JV_ModalWindowBottomSheet::SetupChildren() {
   if (btnClose) btnClose->Object().SetActive(showCloseButton);
-  const float screenHeight = Screen::Size().y / ScaleFactorManager::instance().scaleFactor();
+  const float screenHeight = Screen::Size().y / ScaleFactorManager::scaleFactor();
   panel->SetSizeDelta({0, HeightOf(bottomSheetType, screenHeight)});
 }
 
@@ -43,7 +43,7 @@ void JV_BottomSheetMrec::OnShown() {
 }
 
 void JV_BottomSheetMrec::OnDisplayAds() {
-  const float scale = ScaleFactorManager::instance().scaleFactor();
+  const float scale = ScaleFactorManager::scaleFactor();
   const float y = Screen::Size().y - (panel->Height() - mrecYPosition) * scale;
   WindowEvents::OnRequestMrec.Raise(std::lrint(y), placement, Object());
 }

@@ -1,4 +1,6 @@
-#include "ui/windows/popup.h"
+#include "ui/windows/modal_window_popup.h"
+
+#include "ui/layout/safe_area.h"
 
 namespace Jorvane {
 

@@ -40,7 +40,7 @@ std::optional<std::string> LocalizationData::GetString(const std::string& key,
 
 void LocalizationData::Load(const LocalFileLanguage& file) {
   if (!file.Exists()) {
-    Service().LogWarning(fmt::format("Locale file not found. [{}]", file.GetAbsolutePath()));
+    Service().LogWarning(fmt::format("Locale file not found. [{}]", file.GetAbsolutePath().string()));
     return;
   }
   try {

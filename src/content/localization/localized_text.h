@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/localization/localization_key_group.h"
-#include "core/singletons/component_reference.h"
+#include "core/services/component_reference.h"
 #include "platform/widgets/label.h"
 
 namespace Jorvane {

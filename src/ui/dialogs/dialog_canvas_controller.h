@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/localization/localization_key_group.h"
+#include "core/services/scene_singleton.h"
 #include "core/settings/menu_settings.h"
-#include "core/singletons/scene_singleton.h"
 #include "platform/engine/event.h"
 #include "ui/dialogs/confirmation_option.h"
 
@@ -25,7 +25,7 @@ class TopMenuBar;
 class DialogCanvasController : public SceneSingleton<DialogCanvasController> {
  public:
   using ContinueGameCallback = std::function<void(bool continueGame, const MainMenuGameButton&)>;
-  using RateAppCallback = std::function<void(bool submitted, int rating)>;
+  using RateAppCallback = std::function<void(bool submitted, int stars)>;
 
   // Questions and notices. `ConfirmationRequest` describes the parameters.
   static void RequestConfirmationPrompt(const ConfirmationRequest& request);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/singletons/component_reference.h"
+#include "core/services/component_reference.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "ui/palette/color_palette.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/common/screen_metrics.h"
 #include "core/log/debug.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/waits.h"
 #include "platform/widgets/widget_tweens.h"
+#include "ui/layout/screen_metrics.h"
 #include "ui/windows/showable_manager.h"
 
 namespace Jorvane {
@@ -54,9 +54,13 @@ float JV_AbstractShowable::heightInPoints() const {
   return Screen::Size().y / Common::GetParentCanvasScaleFactor(parentRect());
 }
 
-void JV_AbstractShowable::OnCreate() { parent->Object().SetActive(false); }
+void JV_AbstractShowable::OnCreate() {
+  parent->Object().SetActive(false);
+}
 
-void JV_AbstractShowable::OnStart() { SetupAtEndOfFrame(); }
+void JV_AbstractShowable::OnStart() {
+  SetupAtEndOfFrame();
+}
 
 void JV_AbstractShowable::OnDestroy() {
   RemoveSelfFromActiveWindows();
@@ -70,7 +74,9 @@ void JV_AbstractShowable::OnDestroy() {
   OnBeforeDestroy();
 }
 
-void JV_AbstractShowable::DestroyObject() { Object().Destroy(); }
+void JV_AbstractShowable::DestroyObject() {
+  Object().Destroy();
+}
 
 Task<> JV_AbstractShowable::SetupAtEndOfFrame() {
   co_await EndOfFrame();

@@ -1,7 +1,5 @@
 #include "ui/windows/modal_window_popup.h"
 
-#include "ui/layout/safe_area.h"
-
 namespace Jorvane {
 
 void JV_ModalWindowPopup::UpdateView() {

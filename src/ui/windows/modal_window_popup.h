@@ -5,7 +5,6 @@
 namespace Jorvane {
 
 class ImageAB;
-class SafeArea;
 
 enum class JV_ModalWindowPopupType { TOP, CENTER };
 
@@ -18,7 +17,7 @@ class JV_ModalWindowPopup : public JV_ModalWindowBase {
   JV_ModalWindowPopupType popupType = JV_ModalWindowPopupType::CENTER;
   int yInDp = 36;  // from the top of its area, for a `TOP` popup
   Ref<LayoutRect> panel;
-  Ref<SafeArea> panelSafeArea;  // optional; enabled only for a `TOP` popup
+  Ref<Component> panelSafeArea;  // optional: a `SafeArea`, enabled only for a `TOP` popup
   bool showCloseButton = true;
   Ref<ImageAB> img;  // the illustration, alone inside a holder
   Ref<VerticalLayout> vGroup;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/scenes/game_scene.h"
-#include "core/singletons/scene_singleton.h"
+#include "core/services/scene_singleton.h"
 #include "ui/windows/abstract_showable.h"
 
 namespace Jorvane {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/common/screen_metrics.h"
 #include "core/screen/dpi_manager.h"
 #include "core/screen/scale_factor_manager.h"
 #include "platform/engine/screen.h"
+#include "ui/layout/screen_metrics.h"
 
 namespace Jorvane {
 namespace {
@@ -48,8 +48,9 @@ void JV_SlidingWindow::InitializeView() {
 void JV_SlidingWindow::UpdateView() {
   const float height = expanded_ ? expandedHeight : initialHeight;
   slide_.Cancel();
-  slide_ = tween::Property(*panel, &LayoutRect::Height, &LayoutRect::SetHeight, height, slideDuration)
-               .OnComplete(*this, [this] { OnExpandedComplete.Raise(expanded_); });
+  slide_ =
+      tween::Property(*panel, &LayoutRect::Height, &LayoutRect::SetHeight, height, slideDuration)
+          .OnComplete(*this, [this] { OnExpandedComplete.Raise(expanded_); });
 
   ShowState();
   if (showMrec) expanded_ ? HideAds() : TryToShowAds();

@@ -1,0 +1,95 @@
+#include "platform/desktop/sdl_canvas.h"
+
+#include <cmath>
+
+#include "platform/desktop/images.h"
+#include "platform/engine/engine_log.h"
+
+namespace Jorvane::desktop {
+namespace {
+
+SDL_Rect ToPixels(RectF world, float screenHeight) {
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  const int left = round(world.x);
+  const int top = round(screenHeight - world.Max().y);
+  return {left, top, round(world.Max().x) - left, round(screenHeight - world.y) - top};
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Window& window, Uint32 rendererFlags) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  renderer_.reset(SDL_CreateRenderer(&window, -1, rendererFlags));
+  if (!renderer_) throw SdlError("start the renderer");
+}
+
+SDL_Point SdlCanvas::Size() const {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(Get(), &size.x, &size.y);
+  return size;
+}
+
+void SdlCanvas::Draw(const DrawList& frame) {
+  // First of all, since a new texture may have the address of a dead one.
+  std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+  SDL_SetRenderDrawColor(Get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(Get());
+  const auto height = static_cast<float>(Size().y);
+  for (const DrawBatch& batch : frame) Draw(batch, height);
+  SDL_RenderSetClipRect(Get(), nullptr);
+}
+
+void SdlCanvas::Draw(const DrawBatch& batch, float screenHeight) {
+  const SDL_Rect clip = ToPixels(batch.clip.value_or(RectF{}), screenHeight);
+  if (batch.indices.empty() || (batch.clip && SDL_RectEmpty(&clip))) return;
+  SDL_RenderSetClipRect(Get(), batch.clip ? &clip : nullptr);
+
+  const SDL_BlendMode blend = batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  SDL_SetRenderDrawBlendMode(Get(), blend);
+  SDL_Texture* texture = nullptr;
+  if (batch.texture) {
+    texture = CopyOf(batch.texture);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, blend);
+  }
+
+  vertices_.clear();
+  for (const auto& [position, color, uv] : batch.vertices) {
+    // SDL refuses the whole batch over a coordinate that rounding has left outside the texture.
+    vertices_.push_back({{position.x, screenHeight - position.y},
+                         {color[0], color[1], color[2], color[3]},
+                         {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}});
+  }
+  SDL_RenderGeometry(Get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                     batch.indices.data(), static_cast<int>(batch.indices.size()));
+}
+
+SDL_Texture* SdlCanvas::CopyOf(const std::shared_ptr<const Texture>& texture) {
+  const auto [entry, isNew] = uploads_.try_emplace(texture.get());
+  Upload& upload = entry->second;
+  if (isNew || upload.version != texture->version) {
+    upload = {texture, texture->version, nullptr};
+    RunGuarded([&] { upload.copy = MakeCopy(*texture); });
+  }
+  return upload.copy.get();
+}
+
+Owned<SDL_Texture, SDL_DestroyTexture> SdlCanvas::MakeCopy(const Texture& texture) const {
+  if (!texture.encoded.empty()) {
+    const auto decoded = DecodePixels(texture.encoded);
+    if (!decoded) throw std::runtime_error("Cannot decode a texture");
+    return MakeCopy(*decoded);
+  }
+  const int pitch = 4 * texture.width;
+  if (texture.pixels.size() != static_cast<std::size_t>(pitch) * texture.height) {
+    throw std::logic_error("A texture's pixels do not match its size");
+  }
+  Owned<SDL_Texture, SDL_DestroyTexture> copy(SDL_CreateTexture(
+      Get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
+  if (!copy) throw SdlError("create a texture");
+  SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+  SDL_UpdateTexture(copy.get(), nullptr, texture.pixels.data(), pitch);
+  return copy;
+}
+
+}  // namespace Jorvane::desktop

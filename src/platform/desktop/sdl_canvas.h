@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/desktop/sdl.h"
+#include "platform/engine/renderer.h"
+
+namespace Jorvane::desktop {
+
+// Draws frames into the back buffer of an SDL window.
+class SdlCanvas {
+ public:
+  SdlCanvas(SDL_Window& window, Uint32 rendererFlags);
+
+  SDL_Renderer* Get() const { return renderer_.get(); }
+  // In pixels.
+  SDL_Point Size() const;
+
+  void Draw(const DrawList& frame);
+  // For when the graphics device has lost them.
+  void ForgetTextures() { uploads_.clear(); }
+
+ private:
+  struct Upload {
+    std::weak_ptr<const Texture> source;
+    int version;
+    // Null for a picture that cannot be shown.
+    Owned<SDL_Texture, SDL_DestroyTexture> copy;
+  };
+
+  void Draw(const DrawBatch& batch, float screenHeight);
+  SDL_Texture* CopyOf(const std::shared_ptr<const Texture>& texture);
+  Owned<SDL_Texture, SDL_DestroyTexture> MakeCopy(const Texture& texture) const;
+
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  std::map<const Texture*, Upload> uploads_;
+  std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace Jorvane::desktop

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <random>
 
+#include "drive/simulation/visible_ui.h"
 #include "platform/desktop/folders.h"
 #include "platform/sdk/registry.h"
 
@@ -13,13 +14,6 @@ namespace Jorvane::drive {
 namespace {
 
 using Frames = std::chrono::duration<long, std::ratio<1, 60>>;
-
-class NoWidgets : public UiStages {
- public:
-  void DeliverInput() override {}
-  void Layout() override {}
-  DrawList Draw() override { return {}; }
-};
 
 std::shared_ptr<SimulatedDevice> ProvideDevice(const Settings& settings) {
   sdk::DeviceFacts facts = settings.app;
@@ -65,8 +59,7 @@ Simulation::Simulation(const Settings& settings)
       device_(ProvideDevice(settings)),
       renderer_(settings.screen.width, settings.screen.height),
       fonts_(desktop::PackageFolder()),
-      ui_(std::make_unique<NoWidgets>()),
-      engine_(MakeHost(settings), *ui_) {}
+      engine_(MakeHost(settings), ui_) {}
 
 Simulation::~Simulation() = default;
 
@@ -149,6 +142,15 @@ void Simulation::Drag(Vec2 from, Vec2 to, double seconds) {
     Send(TouchInput{TouchInput::Phase::Move, Lerp(from, to, static_cast<float>(step) / steps)});
   }
   Send(TouchInput{TouchInput::Phase::Up, to});
+}
+
+void Simulation::Tap(std::string_view control) {
+  Tap(TapPointOf(control));
+}
+
+void Simulation::Drag(std::string_view control, Vec2 by, double seconds) {
+  const Vec2 from = TapPointOf(control);
+  Drag(from, from + by, seconds);
 }
 
 void Simulation::DrawNow() {

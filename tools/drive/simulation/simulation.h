@@ -16,6 +16,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_log.h"
 #include "platform/engine/input.h"
+#include "platform/widgets/ui_system.h"
 
 namespace Jorvane::drive {
 
@@ -102,7 +103,7 @@ class Simulation {
   desktop::OffscreenRenderer renderer_;
   desktop::TtfFonts fonts_;
   desktop::SilentAudio audio_{clock_};
-  std::unique_ptr<UiStages> ui_;
+  UiSystem ui_;
   Engine engine_;
 
   FrameProfile profile_;

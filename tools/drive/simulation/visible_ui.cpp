@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "drive/simulation/simulation.h"
 #include "platform/engine/screen.h"
 #include "platform/formats/strings.h"
 #include "platform/widgets/image.h"
@@ -187,15 +186,6 @@ std::vector<std::string> LayoutProblems() {
     if ((isText || isControl) && IsInView(stacked) && IsCutOff(stacked)) report("is cut off");
   }
   return problems;
-}
-
-void Simulation::Tap(std::string_view control) {
-  Tap(TapPointOf(control));
-}
-
-void Simulation::Drag(std::string_view control, Vec2 by, double seconds) {
-  const Vec2 from = TapPointOf(control);
-  Drag(from, from + by, seconds);
 }
 
 }  // namespace Jorvane::drive

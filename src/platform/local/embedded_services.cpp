@@ -1,0 +1,45 @@
+#include "platform/local/embedded_services.h"
+
+#include "platform/engine/host.h"
+#include "platform/local/backend.h"
+#include "platform/local/local_remote_config.h"
+#include "platform/local/local_web.h"
+#include "platform/sdk/registry.h"
+
+namespace Jorvane::local {
+namespace {
+
+// The services that the app calls through an SDK.
+void ProvideSdks(const std::shared_ptr<Backend>& backend) {
+  sdk::Provide<sdk::FirebaseRemoteConfig>(std::make_shared<LocalRemoteConfig>(backend));
+}
+
+// The services that the app reaches by web request, at "local://NAME".
+std::shared_ptr<LocalWeb> MakeSites(const std::shared_ptr<Backend>& backend) {
+  auto sites = std::make_shared<LocalWeb>(backend);
+  sites->Serve("probe", [](const auto&...) { return sdk::WebResponse::Answer(204); });
+  return sites;
+}
+
+}  // namespace
+
+void ProvideEmbeddedServices(const std::filesystem::path& overlay,
+                             std::shared_ptr<sdk::WebTransport> network) {
+  const Host& host = CurrentHost();
+  const auto backend = std::make_shared<Backend>(Backend::Folders{
+      .shipped = host.packageFolder / "backend",
+      .overlay = overlay,
+      .state = host.dataFolder / "backend",
+  });
+  ProvideSdks(backend);
+
+  auto web = std::make_shared<sdk::Web>();
+  web->Route("local", MakeSites(backend));
+  if (network) {
+    web->Route("http", network);
+    web->Route("https", network);
+  }
+  sdk::Provide<sdk::Web>(std::move(web));
+}
+
+}  // namespace Jorvane::local

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drive/simulation/simulation.h"
+#include "drive/simulation/log_book.h"
 
 namespace Jorvane {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <mutex>
 #include <random>
 
 #include "drive/simulation/visible_ui.h"
@@ -34,34 +33,12 @@ long FramesIn(double seconds) {
 
 }  // namespace
 
-class Simulation::LogBook : public Tracked {
- public:
-  LogBook() {
-    EngineLog::OnMessage().Subscribe(*this, [this](LogType type, const std::string& message) {
-      const std::lock_guard lock(mutex_);
-      entries_.push_back({type, message});
-    });
-  }
-
-  std::vector<LogEntry> Take() {
-    const std::lock_guard lock(mutex_);
-    return std::exchange(entries_, {});
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<LogEntry> entries_;
-};
-
 Simulation::Simulation(const Settings& settings)
-    : log_(std::make_unique<LogBook>()),
-      clock_(settings.utcNow, settings.utcOffset),
+    : clock_(settings.utcNow, settings.utcOffset),
       device_(ProvideDevice(settings)),
       renderer_(settings.screen.width, settings.screen.height),
       fonts_(desktop::PackageFolder()),
       engine_(MakeHost(settings), ui_) {}
-
-Simulation::~Simulation() = default;
 
 Host Simulation::MakeHost(const Settings& settings) {
   std::filesystem::create_directories(settings.dataFolder);
@@ -166,10 +143,6 @@ void Simulation::Screenshot(const std::filesystem::path& png) {
 Texture Simulation::Picture() {
   DrawNow();
   return renderer_.ReadPixels();
-}
-
-std::vector<LogEntry> Simulation::TakeLog() {
-  return log_->Take();
 }
 
 }  // namespace Jorvane::drive

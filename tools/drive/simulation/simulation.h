@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "drive/simulation/frame_profile.h"
+#include "drive/simulation/log_book.h"
 #include "drive/simulation/simulated_device.h"
 #include "platform/desktop/offscreen_renderer.h"
 #include "platform/desktop/silent_audio.h"
 #include "platform/desktop/ttf_fonts.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/engine_log.h"
 #include "platform/engine/input.h"
 #include "platform/widgets/ui_system.h"
 
@@ -39,11 +39,6 @@ struct Settings {
       .productName = "Sample", .packageIdentifier = "com.example.sample", .appVersion = "1.0.0"};
 };
 
-struct LogEntry {
-  LogType type;
-  std::string message;
-};
-
 // The engine on a simulated device, with no display and no loudspeaker. Time passes only inside the
 // calls below, so the same settings and calls always give the same run.
 class Simulation {
@@ -52,7 +47,6 @@ class Simulation {
 
   // Also provides `sdk::Device`.
   explicit Simulation(const Settings& settings);
-  ~Simulation();
 
   // While the app is paused, or once it has asked to quit, only the clock moves.
   void RunFrames(long count = 1);
@@ -83,7 +77,7 @@ class Simulation {
   Texture Picture();
 
   // What has been logged, and how the frames went, since the last call.
-  std::vector<LogEntry> TakeLog();
+  std::vector<LogEntry> TakeLog() { return log_.Take(); }
   FrameProfile TakeProfile() { return std::exchange(profile_, {}); }
 
   SimulatedDevice& Device() const { return *device_; }
@@ -91,13 +85,11 @@ class Simulation {
   Engine& GetEngine() { return engine_; }
 
  private:
-  class LogBook;
-
   Host MakeHost(const Settings& settings);
   void RunFrame();
   void DrawNow();
 
-  std::unique_ptr<LogBook> log_;
+  LogBook log_;
   SimulatedClock clock_;
   std::shared_ptr<SimulatedDevice> device_;
   desktop::OffscreenRenderer renderer_;

@@ -1,0 +1,91 @@
+#include "game/sheets/restart_sheet.h"
+
+#include "game/flow/cheat_manager.h"
+#include "game/flow/game.h"
+#include "game/sheets/sheet_pieces.h"
+#include "game/sheets/sheet_templates.h"
+#include "game/table/cards/card_picture.h"
+#include "ui/kit/frames.h"
+#include "ui/kit/kit.h"
+
+namespace Spades {
+
+using namespace Jorvane;
+
+namespace {
+
+constexpr float kMessageHeight = 76;
+constexpr float kPictureHeight = 300;
+constexpr int kAdTop = 161;  // In the middle of the picture.
+
+// A royal flush, where the ad goes when there is one.
+void AddFan(SceneObject& felt) {
+  constexpr std::array kFaces{Faces::ten, Faces::J, Faces::Q, Faces::K, Faces::A};
+  for (float turn = 28; Faces face : kFaces) {
+    kit::Picture(felt, "Picture", FaceAddress({face, Suits::Spades}))
+        .Rect()
+        .Place(Anchor::Center, {0, -130}, kCardSize * 1.4f)
+        .SetPivot({0.5f, -0.5f})
+        .SetRotation(turn);
+    turn -= 14;
+  }
+}
+
+}  // namespace
+
+void UIRestartPopUp::OnBeforeShow() {
+  JV_BottomSheetMrec::OnBeforeShow();
+  callback = nullptr;
+}
+
+void UIRestartPopUp::OnClickRestart() {
+  // A sheet on its way out has had its answer, and must not charge for another.
+  if (animatingHiding()) return;
+  Game::Manager->cheatManager->TryRestartRound([this](bool paid) { OnRestartSucceed(paid); });
+}
+
+void UIRestartPopUp::OnRestartSucceed(bool succeed) {
+  Game::Manager->cheatManager->StartAction();
+  if (succeed) HideAndThen(&Game::RequestRoundRestart);
+}
+
+void UIRestartPopUp::OnClickNewGame() {
+  HideAndThen(&Game::NewGame);
+}
+
+void UIRestartPopUp::HideAndThen(GameStep step) {
+  if (animatingHiding()) return;
+  callback = step;
+  Hide();
+}
+
+void UIRestartPopUp::OnHidden() {
+  JV_BottomSheetMrec::OnHidden();
+  const GameStep step = std::exchange(callback, nullptr);
+  if (step && IsRunning()) ((*Game::Manager).*step)();
+}
+
+SceneObject& RestartSheetTemplate(SceneObject& parent) {
+  using namespace kit;
+  auto [root, sheet, body] =
+      BottomSheet<UIRestartPopUp>(parent, "RestartSheet", JV_ModalWindowBottomSheetType::MEDIUM);
+  sheet.destroyOnClose = false;
+  sheet.mrecYPosition = kAdTop;
+  sheet.SetTitle(LocalizationKeyGroup("GM_RestartPopUp_Title"));
+
+  body.Require<VerticalLayout>().SetPadding(Padding::Symmetric(Space::Gutter, 0));
+  Wishes(
+      Text(body, "Message", "GM_RestartPopUp_Message", Type::Body.Aligned(Anchor::Top), Ink::Muted)
+          .Object())
+      .FixHeight(kMessageHeight);
+  SceneObject& felt = Felt(body, kPictureHeight);
+  AddFan(Grow(felt, Axis::Vertical));
+
+  WindowButton(sheet, "NewGame", "GM_ScorePopUp_Button_NewGame", ButtonLook::Secondary)
+      .onClick.Subscribe(sheet, &UIRestartPopUp::OnClickNewGame);
+  WithRestartPrice(WindowButton(sheet, "RestartRound", "GM_ScorePopUp_Button_Restart"), Ink::OnDark)
+      .onClick.Subscribe(sheet, &UIRestartPopUp::OnClickRestart);
+  return root;
+}
+
+}  // namespace Spades

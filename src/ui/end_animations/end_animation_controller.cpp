@@ -1,11 +1,20 @@
 #include "ui/end_animations/end_animation_controller.h"
 
+#include "content/audio/sound_effects.h"
 #include "content/localization/localization_controller.h"
 #include "ui/end_animations/lose_animation.h"
 #include "ui/end_animations/win_animation.h"
 #include "ui/kit/kit.h"
 
 namespace Jorvane {
+namespace {
+
+SoundEffect JingleOf(AnimType type) {
+  if (type == AnimType::WinRound) return SoundEffect::WinRound;
+  return type == AnimType::WinGame ? SoundEffect::WinGame : SoundEffect::Lose;
+}
+
+}  // namespace
 
 EndAnimationController::EndAnimationController()
     : WinAnimationTemplate(WinOverlayTemplate), LoseAnimationTemplate(LoseOverlayTemplate) {}
@@ -26,6 +35,7 @@ Task<> EndAnimationController::PlayAnimation(AnimType animType, std::string cust
     customMsgAdditional = JV_LocalizationController::GetString(
         JV_Localization_Key::JV_EndAnimation_Lose_Message_Additional);
   }
+  PlaySound(JingleOf(animType));
   co_await Instantiate<BaseAnimation>(lost ? LoseAnimationTemplate : WinAnimationTemplate, *canvas_)
       .Init(animType, customMsg, customMsgAdditional)
       .Play();

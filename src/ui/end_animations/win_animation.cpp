@@ -117,6 +117,10 @@ SceneObject& WinOverlayTemplate(SceneObject& parent) {
       Wheel(stage, "WinAnim_Ring", 260, kWhite, -18), {0.25f, 0.9f}, {2.3f, 2.7f}};
   win.PrimaryCircularElement = {
       Wheel(stage, "WinAnim_Rays", 620, kGold.WithAlpha(0.7f), 14), {0.25f, 1.2f}, {2.3f, 2.7f}};
+  kit::Picture(win.SecondaryCircularElement.Entity->Object(), "Glow",
+               EndAnimationSprite("WinAnim_Glow"))
+      .imgReference()
+      .SetColor(kGold.WithAlpha(0.8f));
   win.Title.ShowTimes = {0.4f, 0.9f};
   win.CustomizationText = {bonus.Rect().SetScale(0), {0.8f, 1.3f}};
   return root;

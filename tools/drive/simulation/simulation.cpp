@@ -5,6 +5,8 @@
 #include <cmath>
 #include <random>
 
+#include <fmt/ranges.h>
+
 #include "drive/simulation/visible_ui.h"
 #include "platform/desktop/folders.h"
 #include "platform/sdk/registry.h"
@@ -94,6 +96,20 @@ bool Simulation::RunUntil(const std::function<bool()>& done, double seconds) {
     RunFrames();
   }
   return true;
+}
+
+std::string Simulation::RunUntilReachable(const std::vector<std::string>& controls,
+                                          double seconds) {
+  constexpr long kFramesPerLook = 6;
+  std::vector<std::optional<Vec2>> lastSeen(controls.size());
+  for (long left = FramesIn(seconds) + kFramesPerLook; left >= 0; left -= kFramesPerLook) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const auto point = FindTapPoint(controls[i]);
+      if (std::exchange(lastSeen[i], point) == point && point) return controls[i];
+    }
+    RunFrames(kFramesPerLook);
+  }
+  throw OutOfReach(fmt::to_string(fmt::join(controls, " or ")));
 }
 
 void Simulation::SkipTime(TimeSpan span) {

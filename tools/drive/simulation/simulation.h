@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "drive/simulation/frame_profile.h"
@@ -53,6 +54,9 @@ class Simulation {
   void RunFor(double seconds);
   // Returns whether `done` came true within `seconds`.
   bool RunUntil(const std::function<bool()>& done, double seconds = 30);
+  // Runs until a finger could reach one of the controls and it has stopped moving, and returns its
+  // name. Throws `std::runtime_error` after `seconds`.
+  std::string RunUntilReachable(const std::vector<std::string>& controls, double seconds = 60);
   // Lets time pass between two frames, as it does for an app in the background.
   void SkipTime(TimeSpan span);
 

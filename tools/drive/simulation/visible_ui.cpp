@@ -105,6 +105,14 @@ bool AnswersTo(const SceneObject& object, std::vector<std::string> names) {
   return names.empty();
 }
 
+std::vector<std::string> NamesWithinReach() {
+  std::vector<std::string> names;
+  for (const UiNode& node : VisibleNodes()) {
+    if (node.tap) names.push_back(node.object->Name());
+  }
+  return names;
+}
+
 bool IsScrolledAlong(const SceneObject& object, Axis axis) {
   const ScrollView* view = object.GetInParents<ScrollView>();
   if (!view) return false;
@@ -161,13 +169,12 @@ std::optional<Vec2> FindTapPoint(std::string_view control) {
 
 Vec2 TapPointOf(std::string_view control) {
   if (const auto point = FindTapPoint(control)) return *point;
-  std::vector<std::string> reachable;
-  for (const UiNode& node : VisibleNodes()) {
-    if (node.tap) reachable.push_back(node.object->Name());
-  }
-  throw std::runtime_error(fmt::format("No finger can reach a control named {}. Within reach: {}",
-                                       control, fmt::join(reachable, ", ")));
+  throw OutOfReach(control);
 }
+
+OutOfReach::OutOfReach(std::string_view control)
+    : std::runtime_error(fmt::format("No finger can reach a control named {}. Within reach: {}",
+                                     control, fmt::join(NamesWithinReach(), ", "))) {}
 
 std::vector<std::string> LayoutProblems() {
   std::vector<std::string> problems;

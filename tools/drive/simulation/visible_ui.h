@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,13 @@ std::vector<std::string> VisibleTexts();
 // else its sprite's ("10S"). The names of any of its ancestors may go before it:
 // "RulesSheet/Close".
 std::optional<Vec2> FindTapPoint(std::string_view control);
-// The same, throwing `std::runtime_error` with the reason when there is none.
+// The same, throwing `OutOfReach` when there is none.
 Vec2 TapPointOf(std::string_view control);
+
+// Its message lists the controls that are within reach instead.
+struct OutOfReach : std::runtime_error {
+  explicit OutOfReach(std::string_view control);
+};
 
 // What is wrong with the screen, a line for each fault: a text or control that is cut off by the
 // screen's edge or a mask (other than by being scrolled), a text that does not fit its rectangle,

@@ -150,6 +150,10 @@ Vec2 ScreenSize() {
   return Screen::Size() / ScaleFactorManager::scaleFactor();
 }
 
+float UnsafeTop() {
+  return (Screen::Size().y - Screen::SafeArea().Max().y) / ScaleFactorManager::scaleFactor();
+}
+
 float UnsafeBottom() {
   return Screen::SafeArea().y / ScaleFactorManager::scaleFactor();
 }

@@ -67,8 +67,9 @@ ImageAB& GemIcon(SceneObject& parent, float size = 16);
 // Fixes an object's size, in a row or a column or outside one.
 SceneObject& Sized(SceneObject& object, Vec2 size);
 
-// The screen and its unsafe bottom band, in points.
+// The screen and its unsafe bands, in points.
 Vec2 ScreenSize();
+float UnsafeTop();
 float UnsafeBottom();
 
 }  // namespace Jorvane::kit

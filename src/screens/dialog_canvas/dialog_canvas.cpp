@@ -1,0 +1,62 @@
+#include "screens/dialog_canvas/dialog_canvas.h"
+
+#include <utility>
+
+#include "core/log/debug.h"
+#include "core/scenes/scene_controller.h"
+#include "screens/menus/top_menu_bar.h"
+#include "ui/kit/basics.h"
+#include "ui/windows/showable_manager.h"
+
+namespace Jorvane {
+
+void DialogCanvas::OnCreate() {
+  DialogCanvasController::OnCreate();
+  if (IsDuplicate()) return Object().SetActive(false);
+  // The window stack has to hear of every scene change from here on.
+  JV_ShowableManager::instance();
+}
+
+void DialogCanvas::OnEnable() {
+  FollowScenes();
+  ServePrompts();
+  ServeSheets();
+}
+
+void DialogCanvas::OnDisable() {
+  for (EventBase* event : std::exchange(served_, {})) event->Unsubscribe(*this);
+}
+
+void DialogCanvas::FollowScenes() {
+  Serve(SceneController::OnSceneChangeRequest,
+        [this](GameScene scene) { topMenu->OnSceneChangeRequest(scene); });
+  Serve(SceneController::OnSceneChanged, [this](GameScene, GameScene newScene) {
+    try {
+      topMenu->OnSceneChanged(newScene);
+    } catch (const std::exception& error) {
+      Debug::LogException(error, ExceptionSource::JV);
+    }
+  });
+}
+
+SceneObject& DialogCanvasTemplate(SceneObject& parent) {
+  using namespace kit;
+  SceneObject& root = parent.AddChild("DialogCanvas");
+  auto& canvas = root.Add<DialogCanvas>();
+  canvas.topMenu = TopMenuBarTemplate(root).Require<TopMenuBar>();
+
+  SceneObject& sheets = ScreenCanvas(root, "Sheets", Layer::Sheets);
+  canvas.gameSettingsParent = Group(sheets, "Settings");
+  canvas.customizationStoreParent = Group(sheets, "Customization");
+  // The gem store opens over those two, and the sheet about gems over the store.
+  SceneObject& store = ScreenCanvas(root, "Store", Layer::Store);
+  canvas.floatingStoreParent = Group(store, "GemStore");
+  canvas.bottomSheetsParent = Group(store, "BottomSheets");
+
+  SceneObject& prompts = ScreenCanvas(root, "Prompts", Layer::Prompts);
+  canvas.CCPANoticeParent = Group(prompts, "Notices");
+  canvas.confirmationParent = Group(prompts, "Confirmations");
+  return root;
+}
+
+}  // namespace Jorvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/dialogs/dialog_canvas_controller.h"
+
+namespace Jorvane {
+
+// The canvas that serves the requests of `DialogCanvasController`, while it is enabled. Each one
+// gets a new window from its template, which outlives a scene change.
+class DialogCanvas : public DialogCanvasController {
+ public:
+  Ref<SceneObject> bottomSheetsParent;
+  Ref<SceneObject> gameSettingsParent;
+  Ref<SceneObject> floatingStoreParent;
+  Ref<SceneObject> customizationStoreParent;
+  Ref<SceneObject> CCPANoticeParent;
+  Ref<SceneObject> confirmationParent;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Binds a handler until the canvas is disabled.
+  template <typename... Args, typename Handler>
+  void Serve(Event<Args...>& event, Handler handler) {
+    event.Subscribe(*this, std::move(handler));
+    served_.push_back(&event);
+  }
+
+  void FollowScenes();
+  // One file each.
+  void ServePrompts();
+  void ServeSheets();
+
+  std::vector<EventBase*> served_;
+};
+
+// The top bar, the side menu, and the layers that windows open in. For the loading-screen scene.
+SceneObject& DialogCanvasTemplate(SceneObject& parent);
+
+}  // namespace Jorvane

@@ -1,0 +1,16 @@
+#include "screens/dialog_canvas/dialog_canvas.h"
+#include "ui/dialogs/confirmation_popup.h"
+
+namespace Jorvane {
+
+void DialogCanvas::ServePrompts() {
+  Serve(RaiseConfirmationPromptRequest, [this](const ConfirmationRequest& request) {
+    Instantiate<JV_ConfirmationPopup>(ConfirmationPopupTemplate, *confirmationParent)
+        .Prompt(request);
+  });
+  Serve(RaiseErrorPromptRequest, [](const std::string& errorMessage) {
+    RequestConfirmationPrompt({.title = "Ooooops", .text = errorMessage});
+  });
+}
+
+}  // namespace Jorvane

@@ -5,6 +5,7 @@
 #include "platform/local/local_remote_config.h"
 #include "platform/local/local_web.h"
 #include "platform/sdk/registry.h"
+#include "platform/sdk/versions.h"
 
 namespace Jorvane::local {
 namespace {
@@ -32,6 +33,9 @@ void ProvideEmbeddedServices(const std::filesystem::path& overlay,
       .state = host.dataFolder / "backend",
   });
   ProvideSdks(backend);
+  // The engine and these services have no releases of their own.
+  sdk::Provide<sdk::Versions>(
+      std::make_shared<sdk::Versions>("built in", "embedded", "embedded", "embedded"));
 
   auto web = std::make_shared<sdk::Web>();
   web->Route("local", MakeSites(backend));

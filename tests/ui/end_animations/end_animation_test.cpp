@@ -5,6 +5,7 @@
 #include "platform/engine/game_time.h"
 #include "support/engine_fixture.h"
 #include "ui/end_animations/end_animation_controller.h"
+#include "userdata/user_data.h"
 
 namespace Jorvane {
 namespace {
@@ -16,7 +17,8 @@ using testing::IsSupersetOf;
 class EndAnimationTest : public EngineTest {
  protected:
   EndAnimationTest() : EngineTest({.screen = drive::kSmallPhone}) {
-    JV_LocalizationController::instance().ApplyLanguage("en", /*applyRemote=*/false);
+    UserData::InitUserData();
+    Await(JV_LocalizationController::instance().InitializeService());
   }
 
   static Task<> Play(AnimType type, std::string message = "", std::string additional = "") {

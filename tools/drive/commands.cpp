@@ -10,6 +10,7 @@
 
 #include "drive/arguments.h"
 #include "drive/reports.h"
+#include "drive/simulation/table_player.h"
 #include "drive/simulation/visible_ui.h"
 #include "platform/formats/strings.h"
 
@@ -79,6 +80,16 @@ Action ReadKey(Arguments& arguments) {
   return [key](Simulation& app, Json&) { app.Send(key->second); };
 }
 
+Action ReadPlay(Arguments& arguments) {
+  const std::string amount = arguments.Word();
+  const std::optional<int> cards = ParseInt(amount);
+  if (!cards && amount != "round") throw std::invalid_argument("There is no such amount");
+  return [cards](Simulation& app, Json& answer) {
+    TablePlayer player(app);
+    answer["prompt"] = EnumName(cards ? player.PlayCards(*cards) : player.FinishRound());
+  };
+}
+
 Action ReadShot(Arguments& arguments) {
   const std::string file(Trim(arguments.Rest()));
   return [file](Simulation& app, Json&) { app.Screenshot(file); };
@@ -118,6 +129,7 @@ constexpr Command kCommands[] = {
     {"wheel", "(X Y | NAME) NOTCHES", ReadWheel},
     {"type", "TEXT", ReadType},
     {"key", "(backspace | delete | enter | left | right | home | end)", ReadKey},
+    {"play", "(CARDS | round)", ReadPlay},
     {"ui", "", Ask<ReportUi>},
     {"check", "", Ask<ReportProblems>},
     {"shot", "FILE", ReadShot},

@@ -103,12 +103,12 @@ void TablePlayer::PlayUntil(Prompt wanted) {
   for (Prompt prompt; (prompt = WaitForPrompt()) != wanted;) Answer(prompt);
 }
 
-void TablePlayer::PlayCards(int count) {
+Prompt TablePlayer::PlayCards(int count) {
   for (; count > 0; --count) {
     PlayUntil(Prompt::Card);
     Answer(Prompt::Card);
   }
-  WaitForPrompt();
+  return WaitForPrompt();
 }
 
 Prompt TablePlayer::FinishRound() {

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "drive/simulation/simulation.h"
+#include "platform/formats/enum.h"
 
 namespace Jorvane::drive {
+
+// What the table is waiting for.
+JV_ENUM(TablePrompt, (BlindNil), (Bid), (Card), (RoundOver), (GameOver));
 
 // Somebody who plays at the card table, badly, by looking at the screen and touching it. Every call
 // throws `std::runtime_error`, naming what is within reach, when the table stops asking.
@@ -18,8 +22,7 @@ namespace Jorvane::drive {
 //   simulation.Tap("NextRound");
 class TablePlayer {
  public:
-  // What the table is waiting for.
-  enum class Prompt { BlindNil, Bid, Card, RoundOver, GameOver };
+  using Prompt = TablePrompt;
 
   explicit TablePlayer(Simulation& simulation, unsigned seed = 1)
       : simulation_(simulation), random_(seed) {}
@@ -36,7 +39,7 @@ class TablePlayer {
   // Answers all other prompts until this one is showing.
   void PlayUntil(Prompt wanted);
   // Plays that many cards, bidding first if need be, and waits for the next prompt.
-  void PlayCards(int count);
+  Prompt PlayCards(int count);
   // Plays until a score sheet shows, and says which.
   Prompt FinishRound();
 

@@ -72,6 +72,8 @@ void PackAtlas(std::vector<const DrawnSprite*> sprites, BundleContents& contents
       sprite.page = static_cast<int>(contents.pages.size());
       sprite.x = placement.x + kGutter;
       sprite.y = placement.y + kGutter;
+      sprite.opaque = std::ranges::all_of(placement.drawn->bitmap.pixels,
+                                          [](Pixel pixel) { return pixel.a == 255; });
     }
     contents.pages.push_back({page.width, page.height, EncodePng(bitmap)});
   }

@@ -26,8 +26,7 @@ SpritePtr MakeSprite(const BundleSprite& packed, std::shared_ptr<const Texture> 
   sprite->texture = std::move(texture);
   sprite->region = {texels(packed.x), texels(packed.y), texels(packed.width),
                     texels(packed.height)};
-  // The packer repeats a sprite's edge around it; art that is shown turned has its own margin.
-  sprite->hasMargin = false;
+  sprite->opaque = packed.opaque;
   sprite->nativeSize = {points(packed.width), points(packed.height)};
   sprite->border.left = points(packed.border.left);
   sprite->border.top = points(packed.border.top);

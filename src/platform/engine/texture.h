@@ -25,10 +25,9 @@ struct Texture {
 struct Sprite {
   std::string name;
   std::shared_ptr<const Texture> texture;
-  // In texels, with `y` counted down from the texture's top. The two texels around it are
-  // transparent, so a quad may reach into them for smooth edges, unless `hasMargin` is false.
+  // In texels, with `y` counted down from the texture's top. In an atlas its edge is repeated
+  // around it, so that filtering never reads a neighbour.
   RectF region;
-  bool hasMargin = true;
   // No texel of the region is transparent, so it can be drawn without blending.
   bool opaque = false;
   // The size it was drawn for, in canvas units.

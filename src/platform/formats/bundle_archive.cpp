@@ -117,7 +117,8 @@ Json ToJson(const BundleSprite& sprite) {
           {"page", sprite.page},
           {"rect", {sprite.x, sprite.y, sprite.width, sprite.height}},
           {"pixelsPerPoint", sprite.pixelsPerPoint},
-          {"border", {left, top, right, bottom}}};
+          {"border", {left, top, right, bottom}},
+          {"opaque", sprite.opaque}};
 }
 
 int SmallNumber(const Json& value) {
@@ -138,7 +139,8 @@ BundleSprite ReadSprite(const Json& json, const std::vector<BundlePage>& pages) 
                       .height = SmallNumber(rect.at(3)),
                       .pixelsPerPoint = static_cast<float>(pixelsPerPoint),
                       .border = {SmallNumber(border.at(0)), SmallNumber(border.at(1)),
-                                 SmallNumber(border.at(2)), SmallNumber(border.at(3))}};
+                                 SmallNumber(border.at(2)), SmallNumber(border.at(3))},
+                      .opaque = json.value("opaque", false)};
 
   Require(sprite.page < std::ssize(pages), sprite.name + " is on no page");
   const BundlePage& page = pages[sprite.page];

@@ -25,6 +25,7 @@ struct BundleSprite {
   int x = 0, y = 0, width = 0, height = 0;
   float pixelsPerPoint = 1;
   Border border;
+  bool opaque = false;
 
   bool operator==(const BundleSprite&) const = default;
 };

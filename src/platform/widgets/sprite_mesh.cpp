@@ -63,10 +63,8 @@ void PaintSprite(Painter& painter, RectF rect, const Sprite& sprite, Color color
                      FeatheredLines(rect, part, Axis::Horizontal, toWorld.xAxis.Length()),
                      FeatheredLines(rect, part, Axis::Vertical, toWorld.yAxis.Length()), color);
   }
-  RectF texels = RectF::Between(TexelAt(sprite, {part.x, part.Max().y}),
-                                TexelAt(sprite, {part.Max().x, part.y}));
-  // Filtering would otherwise mix the transparent margin into the edge.
-  if (sprite.opaque) texels = texels.Intersection(sprite.region.Inset(Padding::All(0.5f)));
+  const RectF texels = RectF::Between(TexelAt(sprite, {part.x, part.Max().y}),
+                                      TexelAt(sprite, {part.Max().x, part.y}));
   painter.Quad(sprite.texture, rect, texels, color, sprite.opaque);
 }
 

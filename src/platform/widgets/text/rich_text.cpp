@@ -30,8 +30,8 @@ std::optional<float> ParseSize(std::string_view value, float baseSize) {
   const bool relative = value.ends_with('%');
   if (relative) value.remove_suffix(1);
   const auto number = ParseDouble(value);
-  if (!number || *number <= 0) return std::nullopt;
-  return std::min<double>(relative ? *number / 100 * baseSize : *number, kLargestSize);
+  if (!number || !(*number > 0)) return std::nullopt;
+  return std::clamp<double>(relative ? *number / 100 * baseSize : *number, 1, kLargestSize);
 }
 
 class Parser {

@@ -19,6 +19,8 @@ struct CharacterFormat {
   float size = 0;
   // An index into `RichText::links`.
   std::optional<int> link;
+
+  friend bool operator==(const CharacterFormat&, const CharacterFormat&) = default;
 };
 
 // A text with its markup read. label.h lists the tags; "<lt>" stands for a literal "<".

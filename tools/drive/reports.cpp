@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "app/states/state_manager.h"
 #include "drive/simulation/visible_ui.h"
 #include "game/flow/game.h"
 #include "platform/engine/game_time.h"
@@ -79,7 +80,9 @@ Json ReportProblems(Simulation&) {
 }
 
 Json ReportState(Simulation&) {
+  const BaseState* appState = StateManager::instance().currentState();
   return {{"scene", Scenes::ActiveName()},
+          {"appState", appState ? Json(appState->Name()) : Json()},
           {"gems", Gems()},
           {"windows", OpenWindows()},
           {"game", GameSnapshot()},

@@ -18,6 +18,8 @@ JV_ENUM(JV_ColorVariant, (variant_100, 100), (variant_80, 80), (variant_60, 60),
 struct JV_ColorSetting {
   JV_Color colorType = JV_Color::pwkWhite;
   JV_ColorVariant colorVariant = JV_ColorVariant::variant_100;
+
+  bool operator==(const JV_ColorSetting&) const = default;
   JV_RECORD(JV_ColorSetting, (colorType), (colorVariant));
 };
 

@@ -28,6 +28,8 @@ struct ButtonAppearance {
   ABAddress overlayImageAddress;
   std::string defaultParameters;  // fills the "{0}" when the button is given no parameters
   JV_ColorSetting textColorOverride;
+
+  bool operator==(const ButtonAppearance&) const = default;
   JV_RECORD(ButtonAppearance, (backgroundAddress), (overlayImageAddress), (defaultParameters),
             (textColorOverride));
 };
@@ -42,6 +44,8 @@ struct MainMenuGameButton {
   bool isContinue = false;
   GameStartedType gameType = GameStartedType::Solo;
   std::string optionalParameters;  // handed to the launched game
+
+  bool operator==(const MainMenuGameButton&) const = default;
   JV_RECORD(MainMenuGameButton, (appearance), (gameModeIcon), (textkey), (rulesKey), (textkeyMini),
             (isContinue), (gameType), (optionalParameters));
 };

@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "app/adapter/jorvane_adapter.h"
+#include "core/remote_config/remote_config.h"
+#include "platform/engine/preferences.h"
+#include "ui/end_animations/end_animation_controller.h"
+#include "userdata/user_data.h"
+#include "userdata/version_migrator.h"
+
+namespace Jorvane {
+namespace {
+
+using enum RCJorvaneInternal;
+
+int RemoteInt(RCJorvaneInternal key, int fallback) {
+  return RemoteConfig::GetRCValueForGeneric(key, fallback);
+}
+
+// The percentage of rounds won lately.
+int RecentWinningRatio() {
+  const auto* ratio =
+      UserData::userStats().GetUserStatistic(UserGameStatisticType::RoundsWinningRatio);
+  return ratio ? ratio->GetStatisticValueSinceXDays(RemoteInt(RCJV_AI_WIN_RATIO_DAYS_RANGE, 10), 0)
+               : 0;
+}
+
+AnimType AnimationFor(bool isEndGame, bool isWon) {
+  if (isWon) return isEndGame ? AnimType::WinGame : AnimType::WinRound;
+  return isEndGame ? AnimType::LoseGame : AnimType::LoseRound;
+}
+
+}  // namespace
+
+void JorvaneAdapter::NewGameStarted(bool isContinue) {
+  roundsStartedSinceGameStart_ = 0;
+  if (!isContinue) userStatistics().NewGameStarted(launchedGame.gameType);
+}
+
+void JorvaneAdapter::StartNewRound(std::function<void()> onNewRoundStarted) {
+  ++roundsStartedSinceGameStart_;
+  if (onNewRoundStarted) onNewRoundStarted();
+}
+
+Task<> JorvaneAdapter::StartNewRound() {
+  const TaskSource<> started;
+  StartNewRound([started] { started.SetResult(); });
+  return started.GetTask();
+}
+
+int JorvaneAdapter::NewRoundStarted(bool isResume) {
+  const int level = launchedGame.gameType == GameStartedType::VsRobot ? CalculateAILevel() : -1;
+  if (!isResume) userStatistics().NewRoundStarted(launchedGame.gameType, level);
+  OnRoundStartedEvent.Raise();
+  return level;
+}
+
+int JorvaneAdapter::CalculateAILevel() {
+  const int count = RemoteInt(RCJV_AI_LEVELS_COUNT, 5);
+  const std::int64_t last =
+      userStatistics().GetStatValue(UserGameStatisticType::LastAILevelCompleted, 2);
+  if (last == -1) {
+    const int level = RemoteInt(RCJV_AI_DEFAULT_LEVEL, count / 2);
+    return level >= 0 && level < count ? level : count / 2;
+  }
+
+  const int ratio = RecentWinningRatio();
+  const std::int64_t trigger = RemoteInt(RCJV_AI_WIN_RATIO_TRIGGER, 60);
+  // The margin is a whole multiple of the trigger, not a percentage.
+  const std::int64_t band = trigger * RemoteInt(RCJV_AI_WIN_RATIO_TRIGGER_MARGIN, 0);
+  if (ratio > trigger + band) return static_cast<int>(std::min(std::int64_t{count} - 1, last + 1));
+  if (ratio < trigger - band) return static_cast<int>(std::max<std::int64_t>(0, last - 1));
+  return static_cast<int>(last);
+}
+
+void JorvaneAdapter::GameStateSaved() {
+  Preferences::SetInt(GetGameModePendingAlias(launchedGame.gameModeIndex), 1);
+}
+
+Task<> JorvaneAdapter::RequestEndAnimation(bool isEndGame, bool isWon, std::string customContent,
+                                           std::string customContentAdditional) {
+  co_await EndAnimationController::instance().PlayAnimation(AnimationFor(isEndGame, isWon),
+                                                            customContent, customContentAdditional);
+  OnEndAnimationComplete.Raise();
+}
+
+void JorvaneAdapter::RoundCompleted(bool won) {
+  userStatistics().RoundCompleted(launchedGame.gameType, won);
+}
+
+void JorvaneAdapter::GameCompleted(int score, int durationSeconds, bool won) {
+  ClearGameState();
+  userStatistics().GameCompleted(launchedGame.gameType, launchedGame.gameModeIndex, score,
+                                 durationSeconds, won);
+  if (won && launchedGame.gameType == GameStartedType::VsRobot) {
+    AddVCToPlayer(RemoteInt(RCJV_BONUS_WIN_GAME, 0), JV_GemReceiveReason::Won);
+  }
+}
+
+void JorvaneAdapter::GameAborted() {
+  userStatistics().GameAborted();
+}
+
+}  // namespace Jorvane

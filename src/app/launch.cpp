@@ -1,0 +1,32 @@
+#include "app/launch.h"
+
+#include "app/adapter/jorvane_adapter.h"
+#include "app/states/state_manager.h"
+#include "app/wiring/wiring.h"
+#include "content/audio/playlist_audio_controller.h"
+#include "core/scenes/game_scene.h"
+#include "platform/engine/scenes.h"
+
+namespace Jorvane {
+namespace {
+
+// So that a bad one stops the app now, and not on whichever screen first needs it.
+void LoadSettings() {
+  JorvaneAdapter::gameSettings();
+  JorvaneAdapter::gameColorPalette();
+  JorvaneAdapter::RCGameKeys();
+  JorvaneAdapter::gameOptions();
+  JV_GameOptionsScriptable::Framework();
+}
+
+}  // namespace
+
+void LaunchFramework() {
+  LoadSettings();
+  Instantiate(BackgroundMusicTemplate, SceneObject::World());
+  WireAdapter();
+  StateManager::instance();
+  Scenes::LoadNow(EnumName(GameScene::Preloader));
+}
+
+}  // namespace Jorvane

@@ -1,0 +1,70 @@
+#include "app/states/start_up_states.h"
+
+#include "app/adapter/jorvane_adapter.h"
+#include "app/jorvane_initializer.h"
+#include "app/states/main_states.h"
+#include "app/states/state_manager.h"
+#include "content/audio/audio_logo_controller.h"
+#include "core/common/dates.h"
+#include "core/log/debug.h"
+#include "core/remote_config/remote_config.h"
+#include "core/scenes/scene_controller.h"
+#include "platform/engine/game_time.h"
+#include "platform/sdk/device.h"
+#include "platform/sdk/registry.h"
+#include "userdata/user_data.h"
+
+namespace Jorvane {
+
+void PreloaderState::OnEnter() {
+  BaseState::OnEnter();
+  auto& initializer = JorvaneInitializer::instance();
+  initializer.OnInitialized.Subscribe(*this,
+                                      [] { StateManager::instance().SetState<GDPRState>(); });
+  initializer.InitializeBasicServices();
+  Debug::isDebugBuild = sdk::Get<sdk::Device>().Facts().isDebugBuild;
+}
+
+void GDPRState::OnEnter() {
+  BaseState::OnEnter();
+  MoveToLoading();
+}
+
+void GDPRState::MoveToLoading() {
+  StateManager::instance().SetState<LoadingState>();
+}
+
+void LoadingState::OnEnter() {
+  BaseState::OnEnter();
+  JorvaneInitializer::instance().OnServicesInitialized.Subscribe(
+      *this, &LoadingState::OnServicesInitialized);
+  SceneController::instance().RequestSceneChange(GameScene::LoadingScreen);
+}
+
+void LoadingState::OnSceneChanged(GameScene, GameScene) {
+  JV_AudioLogoController::instance().Play();
+  JorvaneInitializer::instance().Inititalize();
+}
+
+Task<> LoadingState::OnServicesInitialized() {
+  MoveToMainState();
+  co_return;
+}
+
+void LoadingState::MoveToMainState() {
+  auto& adapter = JorvaneAdapter::instance();
+  // Read first: the next line records this open over it.
+  const DateTime previousOpen = UserData::userStats().GetLastOpenedTime();
+  adapter.OnMainStateFirstTime();
+
+  const int minutesAway = Common::MinutesDifference(previousOpen, Time::UtcNow());
+  const int threshold =
+      RemoteConfig::GetRCValueForObject(RCJorvaneInternal::RCJV_AUTO_CONTINUE_THRESHOLD_MINUTES, 0);
+  if (JorvaneAdapter::HomeEnabled() && minutesAway > threshold) {
+    StateManager::instance().SetState<HomeState>();
+  } else {
+    adapter.ForceContinueOrStartDefaultGameMode();
+  }
+}
+
+}  // namespace Jorvane

@@ -1,0 +1,15 @@
+#include "app/adapter/jorvane_adapter.h"
+#include "app/wiring/wiring.h"
+#include "ui/layout/fix_scale_factor.h"
+#include "userdata/user_data_events.h"
+#include "userdata/wallet/user_wallet.h"
+
+namespace Jorvane {
+
+void WireAdapter() {
+  auto& adapter = JorvaneAdapter::instance();
+  UserDataEvents::OnVCAmountChanged.Subscribe(adapter, &JorvaneAdapter::OnVCAmountChanged);
+  JorvaneAdapter::OnDpiChangedEvent.Subscribe([] { FixScaleFactor::OnDpiChanged.Raise(); });
+}
+
+}  // namespace Jorvane

@@ -19,7 +19,7 @@ class CheatManager : public Jorvane::Component {
   // By `Cheat`; read from remote config when the table is created.
   std::array<int, 5> cheatCosts{};
 
-  // The price that remote config gives now, for a button to show.
+  // For a button to show; 0 while gems are switched off.
   static int PriceOf(Cheat cheat);
 
   // These charge, and act if the player has paid.

@@ -16,9 +16,10 @@ const char* TeamNameKey(int team) {
 }
 
 LocalizedButton& WithRestartPrice(LocalizedButton& button, kit::Paint paint) {
-  kit::GemIcon(button.Object());
-  kit::PlainText(button.Object(), "Price", kit::Type::Heading, paint,
-                 std::to_string(CheatManager::PriceOf(Cheat::Restart)));
+  if (const int price = CheatManager::PriceOf(Cheat::Restart); price > 0) {
+    kit::GemIcon(button.Object());
+    kit::PlainText(button.Object(), "Price", kit::Type::Heading, paint, std::to_string(price));
+  }
   return button;
 }
 

@@ -61,12 +61,15 @@ TEST_F(ConfirmationTest, AnIllustrationGoesAboveTheTitleAndTakesTheCloseButtonAw
 TEST_F(ConfirmationTest, ASmallPopupIsShorterButStillHoldsItsText) {
   const float full = Ask({.text = "Sure?"}).panel->Height();
   EXPECT_LT(Ask({.text = "Sure?", .smallPopup = true}).panel->Height(), full);
-  Ask({.text = fmt::format("{}", fmt::join(std::vector(60, "word"), " ")), .smallPopup = true});
+  Ask({.text = fmt::format("{}", fmt::join(std::vector<std::string>(60, "word"), " ")),
+       .smallPopup = true});
   EXPECT_THAT(drive::LayoutProblems(), IsEmpty());
 }
 
 TEST_F(ConfirmationTest, WithPlainButtonsOnlyTheHighlightedOneIsFilled) {
-  Ask({.confOptions = Yes | No, .highlightedButton = Yes, .applyDefaultColor = false,
+  Ask({.confOptions = Yes | No,
+       .highlightedButton = Yes,
+       .applyDefaultColor = false,
        .applyDefaultPlainButtons = true});
   EXPECT_EQ(drive::TapPointOf("Button-Flat_9slice"), drive::TapPointOf("btnYes"));
   EXPECT_EQ(drive::TapPointOf("Button-Border_9slice"), drive::TapPointOf("btnNo"));

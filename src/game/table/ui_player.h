@@ -35,6 +35,9 @@ class UIPlayer : public Jorvane::Component {
   using Action = std::function<void()>;
   using Cards = std::vector<Jorvane::Ref<UICardButton>>;
 
+  // The pause between cards when a hand is laid out again: a frame.
+  static constexpr float kRipple = 0.01f;
+
   Jorvane::Ref<CardsInHandAlignment> alignmentControllerGlobal;  // The human's seat only.
   Cards playerHandPool;
   Cards playerHand;  // From left to right.

@@ -35,8 +35,12 @@ std::optional<std::string> TextOf(const StackedObject& stacked) {
   return label ? std::optional(label->ShownText()) : std::nullopt;
 }
 
+// A control that has no image of its own goes by its target graphic.
 std::optional<std::string> SpriteOf(const SceneObject& object) {
   const Image* image = object.Get<Image>();
+  if (const auto* control = object.Get<Selectable>(); control && !image) {
+    image = dynamic_cast<const Image*>(control->targetGraphic.Get());
+  }
   return image && image->GetSprite() ? std::optional(image->GetSprite()->name) : std::nullopt;
 }
 

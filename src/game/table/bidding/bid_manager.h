@@ -13,7 +13,7 @@ namespace Spades {
 class ChooseBidPopUp;
 
 // The values of the remote-config key "RCG_BidModalStyle".
-JV_ENUM(RCBidModalStyle, Keyboard, Slider);
+JV_ENUM(RCBidModalStyle, (Keyboard), (Slider));
 
 // Asks the human for a bid: first, if it is on offer, whether to go Blind Nil; then for a number.
 class BidManager : public Jorvane::Component {

@@ -32,6 +32,7 @@ class UICardButton : public Jorvane::Component, public IDropableItem {
   Jorvane::Ref<Jorvane::LayoutRect> ghost;
   // Optional: glows behind the card while it may be played, and marks its gap while it is dragged.
   Jorvane::Ref<FollowTarget> highlight;
+  Jorvane::Ref<Jorvane::SceneObject> hintMark;  // Optional: shown with the hint's outline.
   Card card;
   bool doubleTap = false;
   bool isSelected = false;

@@ -57,7 +57,7 @@ class DragAndDrop : public Jorvane::Component,
   Jorvane::Event<> endDrag;
 };
 
-// Where a dragged card is played. It shows, and takes hits, only during a drag.
+// Where a dragged card is played. It takes hits only during a drag.
 class DropPlayerCardsArea : public Jorvane::Component, public Jorvane::DropHandler {
  public:
   static void SetAsHitTarget(bool active);

@@ -27,6 +27,11 @@ Font Open(const std::filesystem::path& file, int hinting) {
   return font;
 }
 
+// An empty square stands in for what the typeface lacks; its own stand-in is a tall black grille.
+char32_t OrStandIn(TTF_Font* font, char32_t character) {
+  return TTF_GlyphIsProvided32(font, character) ? character : U'\u25A1';
+}
+
 struct Metrics {
   Metrics(TTF_Font* font, char32_t character) {
     TTF_GlyphMetrics32(font, character, &left, &right, &bottom, &top, &advance);
@@ -76,7 +81,8 @@ TtfFonts::Face& TtfFonts::GetFace(FontWeight weight) {
 }
 
 float TtfFonts::Advance(FontWeight weight, char32_t character) {
-  return Metrics(GetFace(weight).measuring.get(), character).advance / float{kMeasuringSize};
+  TTF_Font* font = GetFace(weight).measuring.get();
+  return Metrics(font, OrStandIn(font, character)).advance / float{kMeasuringSize};
 }
 
 // Inter keeps its kerning in a table that SDL_ttf only reads when it shapes a whole text.
@@ -99,6 +105,7 @@ float TtfFonts::Kerning(FontWeight weight, char32_t left, char32_t right) {
 GlyphBitmap TtfFonts::Rasterize(FontWeight weight, char32_t character, int pixelSize) {
   TTF_Font* font = GetFace(weight).drawing.get();
   if (pixelSize <= 0 || TTF_SetFontSize(font, pixelSize) != 0) return {};
+  character = OrStandIn(font, character);
   // In a shaded surface a pixel's palette index is its coverage.
   const Surface line(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {}));
   if (!line) return {};

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/log/debug.h"
+#include "core/remote_config/remote_config.h"
 #include "core/scenes/scene_controller.h"
+#include "engagement/support/support_report.h"
 #include "screens/menus/top_menu_bar.h"
 #include "ui/kit/basics.h"
 #include "ui/windows/showable_manager.h"
@@ -21,6 +23,7 @@ void DialogCanvas::OnEnable() {
   FollowScenes();
   ServePrompts();
   ServeSheets();
+  ServeWaysOut();
 }
 
 void DialogCanvas::OnDisable() {
@@ -36,6 +39,13 @@ void DialogCanvas::FollowScenes() {
     } catch (const std::exception& error) {
       Debug::LogException(error, ExceptionSource::JV);
     }
+  });
+}
+
+void DialogCanvas::ServeWaysOut() {
+  Serve(RaiseContactUsRequest, [] {
+    SendMailCrossPlatform::SendContactUsEmail(
+        RemoteConfig::GetRCValueStr(RCJorvaneInternal::RCJV_CONTACT_EMAIL));
   });
 }
 

@@ -30,6 +30,7 @@ class DialogCanvas : public DialogCanvasController {
   }
 
   void FollowScenes();
+  void ServeWaysOut();
   // One file each.
   void ServePrompts();
   void ServeSheets();

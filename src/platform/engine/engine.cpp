@@ -89,7 +89,7 @@ void Engine::Update(double realSeconds) {
   Scheduler::RunEndOfFrame();
   Lifecycle::DestroyCondemned();
   SettleScene();
-  Preferences::Save();
+  Preferences::SaveChanges();
 }
 
 // So that nothing is ever seen, or measured by an end-of-frame task, half made.

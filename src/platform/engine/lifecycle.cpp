@@ -108,7 +108,8 @@ void Lifecycle::DestroyCondemned() {
       if (object) object->DestroyNow();
     }
   }
-  graveyard.clear();
+  // A destructor may bury more.
+  while (!graveyard.empty()) std::exchange(graveyard, {});
 }
 
 }  // namespace Jorvane

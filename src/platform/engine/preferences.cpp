@@ -15,6 +15,7 @@ using Entries = nlohmann::json::object_t;
 std::filesystem::path file;
 Entries entries;
 bool changed = false;
+bool lastSaveFailed = false;
 
 void Set(const std::string& key, nlohmann::json value) {
   nlohmann::json& entry = entries[key];
@@ -66,8 +67,13 @@ void DeleteAll() {
 }
 
 void Save() {
+  changed |= lastSaveFailed;
+  SaveChanges();
+}
+
+void SaveChanges() {
   if (!std::exchange(changed, false)) return;
-  RunGuarded([] {
+  lastSaveFailed = !RunGuarded([] {
     const auto lenient = nlohmann::json::error_handler_t::replace;
     WriteFileAtomically(file, nlohmann::json(entries).dump(2, ' ', false, lenient));
   });
@@ -76,7 +82,7 @@ void Save() {
 void Load(std::filesystem::path path) {
   file = std::move(path);
   entries.clear();
-  changed = false;
+  changed = lastSaveFailed = false;
   try {
     if (std::filesystem::exists(file)) entries = Parse(ReadFile(file));
   } catch (const std::exception& error) {

@@ -16,9 +16,10 @@ void SetString(const std::string& key, std::string_view value);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
-// Writes the file if anything changed. The engine does so at the end of every frame; a failure is
-// logged.
+// Writes the file if it is behind; a failure is logged. The engine does so at every pause.
 void Save();
+// The same, but a save that failed is not tried again. The engine does so after every frame.
+void SaveChanges();
 
 // The engine's side. A file that does not read back is set aside.
 void Load(std::filesystem::path path);

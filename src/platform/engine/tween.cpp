@@ -171,6 +171,9 @@ void Step() {
     Tween::State& state = *tweens[i];
     if (state.IsRunning() && !RunGuarded([&] { state.Advance(); })) state.over = true;
   }
+  // Freed only once the list is whole again, since what they have captured may start tweens as it
+  // goes.
+  const auto freedLast = tweens;
   std::erase_if(tweens, [](const auto& state) { return !state->IsRunning(); });
 }
 

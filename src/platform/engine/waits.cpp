@@ -50,6 +50,20 @@ Timer EnqueueCall(const Tracked& owner, bool realTime, double seconds,
                  seconds);
 }
 
+// Otherwise a condition that throws would leave its task, and all who await that, waiting for ever.
+std::function<bool()> FailingTheTask(std::shared_ptr<TaskState> task,
+                                     std::function<bool()> condition) {
+  return [task = std::move(task), condition = std::move(condition)] {
+    try {
+      return condition();
+    } catch (const std::exception&) {
+      task->SetError(std::current_exception());
+      task->Finish();
+      return false;
+    }
+  };
+}
+
 std::vector<std::function<void()>> TakeMainThreadQueue() {
   const std::lock_guard lock(queueMutex);
   return std::exchange(mainThreadQueue, {});
@@ -61,7 +75,7 @@ void Wait::Schedule(std::shared_ptr<TaskState> task) const {
   task->Suspend();
   if (kind == Kind::EndOfFrame) return endOfFrameTasks.push_back(std::move(task));
   Enqueue({.realTime = kind == Kind::RealTime,
-           .condition = condition,
+           .condition = condition ? FailingTheTask(task, condition) : nullptr,
            .action = [task] { task->Resume(); },
            .isWanted = [task] { return task->CanResume(); }},
           seconds);
@@ -136,6 +150,9 @@ void Scheduler::RunDue() {
     });
     if (!sound) entry.over = true;
   }
+  // Freed only once the list is whole again: a dying task logs its failure, and whoever hears of
+  // that may schedule more.
+  const auto freedLast = entries;
   std::erase_if(entries, [](const auto& entry) { return !entry->IsPending(); });
 }
 

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "support/journey.h"
+
+namespace Jorvane {
+namespace {
+
+using testing::HasSubstr;
+
+using DriverJourney = Journey;
+
+TEST_F(DriverJourney, AnswersABadCommandWithAnErrorAndDoesNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"dance", "Unknown command \"dance\""},
+      {"", "Unknown command"},
+      {"wait", "Usage: wait SECONDS"},
+      {"wait soon", "soon is not a number"},
+      {"wait -1", "backwards"},
+      {"wait 1e99", "too large"},
+      {"wait 1 2", "too many"},
+      {"drag 1 2 3 4", "missing"},
+      {"network maybe", "neither on nor off"},
+      {"tap Nothing", "No finger can reach a control named Nothing"},
+      {"shot /no/such/folder.png", "Cannot write"},
+      {"\xFF\xFE", "Unknown command"},
+      {"quit now", "too many"},
+  };
+  Launch();
+  const Json before = State();
+  for (const auto& [command, error] : cases) {
+    const Json answer = Try(command);
+    EXPECT_EQ(answer["ok"], false) << command;
+    EXPECT_THAT(answer.value("error", ""), HasSubstr(error)) << command;
+  }
+  EXPECT_EQ(State(), before);
+}
+
+TEST_F(DriverJourney, RefusesABadFlagAndQuitsAtTheEndOfItsInput) {
+  const auto exitStatus = [&](const std::string& flag) {
+    return ChildProcess({BuiltProgram("spades-drive"), "--data", DataFolder(), flag}).Finish();
+  };
+  for (const char* flag : {"--colour", "--screen=1080x2340", "--screen=0x0@160", "--now=noon",
+                           "--safe-area=10", "--seed=x", "--backend=/no/such/folder"}) {
+    EXPECT_THAT(exitStatus(flag), testing::AllOf(testing::Gt(0), testing::Lt(128))) << flag;
+  }
+  EXPECT_EQ(exitStatus("--offline"), 0);
+}
+
+TEST_F(DriverJourney, TheClockRunsOnThroughAPauseAndARelaunchButFramesDoNot) {
+  Launch({"--now", "2027-12-31T23:59:00"});
+  Wait(2);
+  Do("pause");
+  Wait(58);
+  EXPECT_EQ(Try("tap 1 1")["ok"], false);
+  EXPECT_EQ(Do("profile")["frames"], 120);
+  Relaunch(std::chrono::hours(1));
+  EXPECT_EQ(State()["now"], "2028-01-01T01:00:00Z");
+}
+
+}  // namespace
+}  // namespace Jorvane

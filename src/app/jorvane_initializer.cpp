@@ -3,6 +3,7 @@
 #include "app/adapter/jorvane_adapter.h"
 #include "content/localization/localization_controller.h"
 #include "core/log/debug.h"
+#include "engagement/remote_config/remote_config_controller.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/input.h"
 #include "platform/engine/waits.h"
@@ -24,7 +25,9 @@ std::vector<ServiceInitialization> CreateBasicServices() {
 }
 
 std::vector<ServiceInitialization> CreateServices() {
-  return {};
+  return {
+      Register<JV_RemoteConfigController>(),
+  };
 }
 
 Task<> InitServices(const std::vector<ServiceInitialization>& wave) {

@@ -1,5 +1,6 @@
 #include "app/adapter/jorvane_adapter.h"
 #include "app/wiring/wiring.h"
+#include "engagement/remote_config/remote_config_controller.h"
 #include "ui/layout/fix_scale_factor.h"
 #include "userdata/user_data_events.h"
 #include "userdata/wallet/user_wallet.h"
@@ -9,6 +10,7 @@ namespace Jorvane {
 void WireAdapter() {
   auto& adapter = JorvaneAdapter::instance();
   UserDataEvents::OnVCAmountChanged.Subscribe(adapter, &JorvaneAdapter::OnVCAmountChanged);
+  JV_RemoteConfigController::OnFetchActivated.Subscribe(adapter, &JorvaneAdapter::OnFetchActivated);
   JorvaneAdapter::OnDpiChangedEvent.Subscribe([] { FixScaleFactor::OnDpiChanged.Raise(); });
 }
 

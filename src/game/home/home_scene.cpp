@@ -101,6 +101,7 @@ void AddScrollView(MainMenuController& home, SceneObject& content, const Heights
   list.Add<SizeFitter>(Axis::Vertical);
   home.scrollView = view.Add<ScrollView>();
   home.scrollView->content = list.Rect();
+  home.scrollView->SetEnabled(false);
 
   AddLogo(home, list, heights.logo - Space::Medium);
   home.buttonsParentV2 = Column(list, "GameButtons").Get<VerticalLayout>();

@@ -181,7 +181,6 @@ JV_MenuButton::ClickHandler MainMenuController::ClickHandler() {
 
 Task<> MainMenuController::FixSpacing() {
   co_await EndOfFrame();
-  scrollView->SetEnabled(false);
   scrollingArrowIndication->Object().SetActive(false);
 
   const float height = scrollView->Rect().Height();

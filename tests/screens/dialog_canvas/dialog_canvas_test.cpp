@@ -1,0 +1,37 @@
+#include "screens/dialog_canvas_fixture.h"
+#include "ui/layout/screen_metrics.h"
+#include "ui/windows/abstract_showable.h"
+
+namespace Jorvane {
+namespace {
+
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+class DialogCanvasTest : public DialogCanvasFixture {
+ protected:
+  DialogCanvasTest() : DialogCanvasFixture({.locale = "de-DE"}) {}
+};
+
+TEST_F(DialogCanvasTest, ServesEachRequestOnceAndOnlyWhileItIsEnabled) {
+  canvas->SetEnabled(false);
+  DialogCanvasController::RequestErrorPrompt("Lost");
+  canvas->SetEnabled(true);
+  DialogCanvasController::RequestErrorPrompt("No video");
+  Settle();
+  EXPECT_THAT(JV_AbstractShowable::activeWindows, SizeIs(1));
+  EXPECT_THAT(drive::VisibleTexts(), IsSupersetOf({"Ooooops", "No video", "OK"}));
+}
+
+TEST_F(DialogCanvasTest, ASecondCanvasServesNothingAndLeavesTheBarAlone) {
+  RunFrames();
+  Instantiate(DialogCanvasTemplate, SceneObject::World());
+  DialogCanvasController::RequestNYIPopup("Poker");
+  Settle();
+  EXPECT_THAT(JV_AbstractShowable::activeWindows, SizeIs(1));
+  EXPECT_THAT(drive::VisibleTexts(), IsSupersetOf({"Bald verfügbar", "Schließen"}));
+  EXPECT_GT(Common::GetTopMenuHeightInPoints(), 0);
+}
+
+}  // namespace
+}  // namespace Jorvane

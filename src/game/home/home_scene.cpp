@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/settings/game_settings.h"
+#include "app/adapter/jorvane_adapter.h"
 #include "game/home/main_menu_controller.h"
 #include "platform/widgets/mask.h"
 #include "screens/menus/top_menu_bar.h"
@@ -18,8 +18,8 @@ constexpr float kGameButtonWidth = 280;
 constexpr float kGameButtonSpacing = 22;
 constexpr Vec2 kTileSize{104, 88};
 constexpr float kTilesHeight = kTileSize.y + Space::Gutter;
-constexpr float kTallestLogo = 270;
-constexpr float kTaglineHeight = 24;
+constexpr float kTallestLogo = 280;
+constexpr float kTaglineHeight = 26;
 
 // The controller spreads the buttons over the scroll view, so the view is made just tall enough to
 // keep them together. The logo, whose own area is a quarter of that, rises into the room above.
@@ -30,7 +30,9 @@ struct Heights {
 };
 
 Heights ShareOutTheScreen() {
-  const int count = JV_GameSettings::Get().gameButtons.size();
+  const int count =
+      std::ranges::count(JorvaneAdapter::instance().menuSceneButtonsOrder(),
+                         JV_MainMenu_ButtonType::GameButton, &JV_MenuButtonEntry::buttonType);
   const float column =
       MainMenuController::kGameButtonHeight * count + kGameButtonSpacing * (count + 3);
   const float room =
@@ -38,8 +40,9 @@ Heights ShareOutTheScreen() {
 
   const float view = std::min(room, column / (1 - MainMenuController::kLogoShare));
   const float logoArea = view * MainMenuController::kLogoShare;
-  const float logo = std::min(kTallestLogo, logoArea + room - view - Space::Large);
-  return {view, std::max(0.f, logo + Space::Large - logoArea), logo};
+  const float logo = std::min(kTallestLogo, logoArea + room - view - Space::Medium);
+  const float rise = std::max(0.f, logo + Space::Medium - logoArea);
+  return {view, (rise + room - view) / 2, logo};
 }
 
 // Shows its shape until a skin from the settings replaces it.
@@ -85,16 +88,17 @@ void AddLogo(MainMenuController& home, SceneObject& list, float height) {
   home.logoRootObject = Wishes(area);
   home.imgGameLogo = Picture(area, "Logo");
   home.imgGameLogo->Rect().Dock(Anchor::Bottom, height,
-                                {Space::Gutter, Space::Gutter, 0, Space::Medium});
+                                {Space::Gutter, Space::Gutter, 0, kTaglineHeight});
   Text(area, "Tagline", "GM_Home_Tagline",
        Type::Body.Weighted(FontWeight::Medium).Tracked(0.04f).Centered().OneLine(),
        Ink::MutedOnDark)
       .Rect()
-      .Dock(Anchor::Bottom, kTaglineHeight, {.bottom = -Space::Small});
+      .Dock(Anchor::Bottom, kTaglineHeight, {.bottom = 2});
 }
 
 void AddScrollView(MainMenuController& home, SceneObject& content, const Heights& heights) {
-  SceneObject& view = Wishes(Group(content, "View")).FixHeight(heights.view).Object();
+  // It grows only when the tiles have moved into it and left their room.
+  SceneObject& view = Wishes(Group(content, "View")).SetHeight({0, heights.view, 0.001f}).Object();
   view.Add<Image>().takesHits = true;
   SceneObject& list = Column(view, "List");
   list.Rect().Dock(Anchor::Top, 0);
@@ -103,7 +107,7 @@ void AddScrollView(MainMenuController& home, SceneObject& content, const Heights
   home.scrollView->content = list.Rect();
   home.scrollView->SetEnabled(false);
 
-  AddLogo(home, list, heights.logo - Space::Medium);
+  AddLogo(home, list, heights.logo - kTaglineHeight);
   home.buttonsParentV2 = Column(list, "GameButtons").Get<VerticalLayout>();
   home.buttonsParentV2->SetStretchAcross(false);
   home.buttonsParentV2->SetAlignment(Anchor::Top);
@@ -138,7 +142,7 @@ SceneObject& HomeSceneTemplate(SceneObject& parent) {
   home.contentParent = content.Add<FadeGroup>();
 
   const Heights heights = ShareOutTheScreen();
-  Wishes(Group(content, "Headroom")).SetHeight({0, heights.headroom, 1});
+  Gap(content, heights.headroom);
   AddScrollView(home, content, heights);
   AddTiles(home, content);
   return root;

@@ -124,6 +124,10 @@ SceneObject& BuildFrame(JV_ModalWindowPopup& window) {
                      {std::min(kPopupWidth, ScreenSize().x - 2 * Space::Large), 0});
   panel.Add<SizeFitter>(Axis::Vertical);
   AddTitle(window, panel);
+  // The panel can grow, so a long title gets the room for a second line.
+  SceneObject& title = window.txtTitle->Object();
+  title.Require<Label>().SetMargins(Padding::Symmetric(kTouchTarget + Space::Small, Space::Large));
+  Wishes(title).SetHeight({.min = kHeaderHeight});
   SceneObject& body =
       Column(panel, "Body", Space::Medium, {Space::Gutter, Space::Gutter, 0, Space::Medium});
   SceneObject& illustration =

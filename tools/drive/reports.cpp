@@ -51,12 +51,9 @@ Json GameSnapshot() {
   return game && !game->jsonSavedState.empty() ? ParseJson(game->jsonSavedState) : Json();
 }
 
-Json Spread(std::vector<float> samples) {
-  std::ranges::sort(samples);
+Json Spread(const std::vector<float>& samples) {
   const auto percentile = [&](double share) {
-    if (samples.empty()) return 0.0;
-    const auto rank = static_cast<std::size_t>(std::ceil(share * samples.size()));
-    return std::round(samples[rank - 1] * 1e4) / 1e4;
+    return std::round(Percentile(samples, share) * 1e4) / 1e4;
   };
   return {{"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"max", percentile(1)}};
 }

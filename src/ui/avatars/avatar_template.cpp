@@ -14,10 +14,13 @@ namespace {
 SceneObject& PortraitTemplate(SceneObject& parent) {
   SceneObject& root = kit::Group(parent, "Portrait");
   auto& avatar = root.Add<JV_AvatarImage_KVD>();
-  const Image& ring = kit::RaisedFace(root, JV_Color::tertiary, {.radius = Shape::kRound});
+  // The white rim parts the team's colour from a table of much the same.
+  kit::RaisedFace(root, kit::Ink::Card, {.radius = Shape::kRound});
+  const Image& ring = kit::Box(root, "Team", JV_Color::tertiary, {.radius = Shape::kRound});
+  ring.Rect().Fill(Padding::All(1.5f));
   avatar.objectsToColor = {ring.Object().Require<JV_ColorImage>()};
   avatar.imgAdress = kit::Picture(root, "Picture");
-  avatar.imgAdress->Rect().Fill(Padding::All(3));
+  avatar.imgAdress->Rect().Fill(Padding::All(4.5f));
   avatar.img = avatar.imgAdress->imgReference();
   return root;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace Jorvane::drive {
@@ -12,6 +14,13 @@ struct FrameProfile {
   std::vector<float> drawMs;
   int mostDrawCalls = 0;
 };
+
+// The sample that this share of them does not exceed; 0 when there are none.
+inline double Percentile(std::vector<float> samples, double share) {
+  if (samples.empty()) return 0;
+  std::ranges::sort(samples);
+  return samples[static_cast<std::size_t>(std::ceil(share * samples.size())) - 1];
+}
 
 class Stopwatch {
  public:

@@ -31,7 +31,7 @@ void UICardButton::SetDraggable(bool interact) {
 // On the human's turn, which is when cards can be dragged, those that may be played glow and the
 // others are in shade.
 void UICardButton::ShowAvailability() {
-  constexpr Color kShade = Color::Hex(0xAEB4BD);
+  constexpr Color kShade = Color::Hex(0xBCC3C6);
   constexpr float kDuration = 0.2f;
   const bool humansTurn = dragAndDropFunctionality && dragAndDropFunctionality->IsEnabled();
 

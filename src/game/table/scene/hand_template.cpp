@@ -63,12 +63,11 @@ FollowTarget& AddGlow(SceneObject& layer, LayoutRect& card) {
   return follower;
 }
 
-// Over the index, which is all that shows of a card in a full hand.
+// Under the index, in the strip that is all that shows of a card in a full hand.
 SceneObject& AddHintMark(SceneObject& card) {
   SceneObject& mark = Box(card, "HintMark", kHintColor, {.radius = Shape::kRound}).Object();
-  mark.Rect().Place(Anchor::TopLeft, {0, 21}, {24, 24});
-  Overlay(mark, "Border", Ink::OnDark, {.radius = Shape::kRound, .stroke = 1.5f});
-  Icon(mark, "hint", Ink::OnDark, 15);
+  mark.Rect().Place(Anchor::TopLeft, {1, -38}, {21, 21});
+  Icon(mark, "hint", Ink::OnDark, 14);
   mark.SetActive(false);
   return mark;
 }

@@ -22,6 +22,7 @@ void Game::StartNewGameSequence() {
   startTimeStamp = Time::Scaled();
   trickHistory.clear();
   uiManager->trickHistoryBtn->SetInteractable(false);
+  uiManager->HideCheatButtons();
 
   ClearTable();
   uiManager->RefillPlayerHands();

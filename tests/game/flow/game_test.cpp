@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "core/log/debug.h"
+#include "game/rules/rules.h"
+#include "platform/engine/game_time.h"
+#include "platform/formats/files.h"
+#include "support/cards.h"
+#include "support/table_fixture.h"
+
+namespace Spades {
+namespace {
+
+using namespace Jorvane;
+
+class GameTest : public TableTest {
+ protected:
+  GameTest() { Press("Play"); }
+
+  static std::vector<Card> Hand(int seat = kHumanSeat) { return game().players[seat].hand; }
+
+  // The game as text, but for the clock.
+  static std::string Position() {
+    CurrentGameState state = Snapshot();
+    state.timePassed = 0;
+    return ToJsonText(state);
+  }
+};
+
+TEST_F(GameTest, TheDealPassesToTheLeftAndTheDealerLeads) {
+  player.FinishRound();
+  const int dealer = game().dealerToken;
+  EXPECT_EQ(game().trickHistory.front().playerOrder.front(), dealer);
+
+  player.Answer(Prompt::RoundOver);
+  player.PlayUntil(Prompt::BlindNil);
+  EXPECT_EQ(game().dealerToken, NextSeat(dealer));
+  for (const Player& seat : game().players) {
+    EXPECT_EQ(seat.HasBid(), game().dealerToken != kHumanSeat && seat.index >= game().dealerToken);
+  }
+}
+
+TEST_F(GameTest, UndoReturnsToTheLastTurnExactlyEvenAfterContinuing) {
+  player.PlayUntil(Prompt::Card);
+  EXPECT_FALSE(CanTap("Undo"));
+  SetGems(12);
+  for (int turn = 0; turn < 12; ++turn) {
+    const std::string before = Position();
+    player.PlayCards(1);
+    Reopen();
+    Press("Undo");
+    player.WaitForPrompt();
+    ASSERT_EQ(Position(), before);
+    player.PlayCards(1);
+  }
+  EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(GameTest, ACheatThatCannotBePaidForChangesNothing) {
+  player.PlayCards(1);
+  SetGems(0);
+  const std::string before = Position();
+  Press("Undo");
+  RunFor(3);
+  EXPECT_EQ(Position(), before);
+
+  player.interruptions.push_back("Close");
+  EXPECT_EQ(player.WaitForPrompt(), Prompt::Card);
+}
+
+TEST_F(GameTest, ARestartDealsTheSameCardsAndTakesBackOnlyAScoredRound) {
+  player.FinishRound();
+  const int total = game().scoreCalculator.teams[0].OverallPoints();
+  player.PlayUntil(Prompt::Bid);
+  const std::vector<Card> hand = Hand();
+  const auto expectRoundTwoAgain = [&] {
+    RunFor(1);
+    EXPECT_EQ(player.WaitForPrompt(), Prompt::Bid) << "Blind Nil is not on offer for seen cards";
+    EXPECT_EQ(Hand(), hand);
+    EXPECT_EQ(game().scoreCalculator.currentRound, 1);
+    EXPECT_EQ(game().scoreCalculator.teams[0].OverallPoints(), total);
+  };
+
+  player.PlayCards(3);
+  Press("Restart");
+  Press("RestartRound");
+  expectRoundTwoAgain();
+
+  player.FinishRound();
+  Reopen();
+  Press("RestartRound");
+  expectRoundTwoAgain();
+  EXPECT_EQ(game().players[2].AI.level(), PlayerAI::kMaxLevel);
+}
+
+TEST_F(GameTest, ARedealOffersBlindNilWhateverTheOptionAndBlindNilOffersARedeal) {
+  player.PlayUntil(Prompt::BlindNil);
+  Reopen([](CurrentGameState& saved) { saved.blindBidEnabled = false; });
+  ASSERT_EQ(player.WaitForPrompt(), Prompt::Bid);
+  const int gems = Gems();
+  const int dealer = game().dealerToken;
+
+  std::vector<Card> hand = Hand();
+  Press("Reshuffle");
+  Press("BlindNil");
+  EXPECT_NE(Hand(), hand);
+  EXPECT_EQ(game().players[kHumanSeat].blindBid, 1);
+
+  hand = Hand();
+  Press("DealAgain");
+  RunFor(1);
+  EXPECT_EQ(player.WaitForPrompt(), Prompt::BlindNil);
+  EXPECT_NE(Hand(), hand);
+  EXPECT_EQ(game().dealerToken, dealer);
+  EXPECT_EQ(Gems(), gems - 2);
+
+  player.PlayUntil(Prompt::Card);
+  EXPECT_FALSE(CanTap("DealAgain"));
+}
+
+TEST_F(GameTest, AGameLeftAfterTheHumansLastCardStillFinishesItsTrick) {
+  // Any round in which somebody plays after the human in the last trick will do.
+  for (;;) {
+    player.PlayCards(12);
+    if (game().firstPlayerToken != NextSeat(kHumanSeat)) break;
+    player.FinishRound();
+  }
+  const int rounds = game().scoreCalculator.currentRound;
+  Tap("Card");
+  ASSERT_TRUE(RunUntil([] { return Snapshot().players[kHumanSeat].hand.empty(); }));
+  Pause();
+  const CurrentGameState paused = ParseSavedGame(ReadFile(SavedGamePath()));
+  Resume();
+
+  Reopen([&](CurrentGameState& saved) { saved = paused; });
+  player.WaitForPrompt();
+  EXPECT_EQ(game().scoreCalculator.currentRound, rounds + 1);
+}
+
+TEST_F(GameTest, ADamagedSaveIsSetAsideAndANewGameStarts) {
+  player.PlayCards(2);
+  LeaveTable();
+  CurrentGameState saved = ParseSavedGame(ReadFile(SavedGamePath()));
+  saved.players[1].hand.pop_back();
+  WriteFileAtomically(SavedGamePath(), ToJsonText(saved));
+
+  ExpectError("52 distinct cards");
+  Press("Continue");
+  EXPECT_EQ(player.WaitForPrompt(), Prompt::BlindNil);
+  EXPECT_FALSE(std::filesystem::exists(SavedGamePath()));
+  EXPECT_TRUE(std::ranges::any_of(
+      std::filesystem::directory_iterator(DataFolder()),
+      [](auto& file) { return file.path().filename().string().starts_with("LastGameState"); }));
+}
+
+TEST_F(GameTest, OnlyAGameThatIsShownAsWonIsPaid) {
+  const struct {
+    int us, them;
+    const char* title;
+    int bonus;
+  } cases[] = {{260, 260, "You lost", 0}, {250, 249, "You won!", 10}, {-200, 0, "You lost", 0}};
+  for (const auto& c : cases) {
+    player.FinishRound();
+    Reopen([&](CurrentGameState& saved) {
+      saved.winningScore = 250;
+      saved.scoreCalculator.teams[0].teamScorePerRound.back().overallPoints = c.us;
+      saved.scoreCalculator.teams[1].teamScorePerRound.back().overallPoints = c.them;
+    });
+    ASSERT_EQ(player.WaitForPrompt(), Prompt::GameOver);
+    EXPECT_TRUE(Shows(c.title));
+
+    const int gems = Gems();
+    player.Answer(Prompt::GameOver);
+    EXPECT_EQ(Gems(), gems + c.bonus);
+    player.WaitForPrompt();
+    EXPECT_EQ(Rules::winningScore, 500);
+  }
+}
+
+TEST_F(GameTest, TapsWhileSpadesAreBeingBrokenBreakNothing) {
+  player.PlayUntil(Prompt::Card);
+  while (Time::Scale() > 0) {
+    if (CanTap("Card")) Tap("Card");
+    RunFor(0.1);
+  }
+  const std::string frozen = Position();
+  for (float y = 0.05f; y < 0.75f; y += 0.05f) {
+    for (float x : {0.1f, 0.5f}) Tap(Screen::Size() * Vec2{x, y});
+  }
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(Position(), frozen);
+
+  player.interruptions.push_back("Close");
+  player.FinishRound();
+  EXPECT_EQ(game().scoreCalculator.currentRound, 1);
+}
+
+}  // namespace
+}  // namespace Spades

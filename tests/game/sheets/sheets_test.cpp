@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "game/sheets/end_round_sheet.h"
+#include "game/sheets/score_bar.h"
+#include "game/sheets/score_line.h"
+#include "game/table/ui_manager.h"
+#include "platform/widgets/label.h"
+#include "support/table_fixture.h"
+
+namespace Spades {
+namespace {
+
+using namespace Jorvane;
+using Sheet = UIAnalyticScorePopUp;
+using Cells = std::pair<std::string, std::string>;
+
+class TableSheetsTest : public TableTest {
+ protected:
+  TableSheetsTest() { Press("Play"); }
+
+  static Cells Line(const JV_AbstractShowable& window, Sheet::Line line) {
+    const UIScoreLine& view = *dynamic_cast<const Sheet&>(window).linesPool[line];
+    return {view.playerScore->ShownText(), view.botScore->ShownText()};
+  }
+
+  // Continues on the sheet of a second round, in which a Nil failed.
+  void OpenSecondRoundsSheet() {
+    player.FinishRound();
+    Reopen([](CurrentGameState& saved) {
+      ScoreCalculator& score = saved.scoreCalculator;
+      score.DeleteCurrentScore();
+      for (int bid : {4, 0}) {
+        score.ScoreRound(std::vector<Seat>{{.bid = bid, .currentBidsWon = 4},
+                                           {.bid = 2, .currentBidsWon = 3},
+                                           {.bid = 3, .currentBidsWon = 3},
+                                           {.bid = 3, .currentBidsWon = 3}});
+      }
+    });
+    RunUntil(
+        [] { return Game::Manager && game().uiManager->endRoundScorePopUp->animatingShowing(); });
+  }
+};
+
+TEST_F(TableSheetsTest, TheRoundsPointsAreRevealedOneTeamAtATimeAndCanBePagedThrough) {
+  OpenSecondRoundsSheet();
+  const JV_AbstractShowable& sheet = *game().uiManager->endRoundScorePopUp;
+  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("", "51"));
+  RunFor(0.6);
+  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", "51"));
+  RunFor(0.6);
+  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", "102"));
+  EXPECT_EQ(Line(sheet, Sheet::Points), Cells("-66", "51"));
+  EXPECT_EQ(Line(sheet, Sheet::Tricks), Cells("7/3", "6/5"));
+  EXPECT_EQ(Line(sheet, Sheet::NilPoints), Cells("-100", "0"));
+  EXPECT_EQ(Line(sheet, Sheet::TotalBags), Cells("4", "2"));
+  EXPECT_TRUE(Shows("(-100)"));
+  EXPECT_FALSE(CanTap("NextPage"));
+
+  EXPECT_FALSE(Shows("Nil points"));
+  Press("ShowDetails");
+  Press("PreviousPage");
+  EXPECT_TRUE(Shows("Nil points"));
+  EXPECT_TRUE(Shows("Round 1"));
+  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("70", "51"));
+  EXPECT_FALSE(Shows("(-100)"));
+  EXPECT_FALSE(CanTap("PreviousPage"));
+}
+
+TEST_F(TableSheetsTest, TheScoreBarWaitsForTheSheet) {
+  player.PlayCards(12);
+  player.Answer(Prompt::Card);
+  RunUntilReachable({"NextRound"}, 60);
+  const Label& theirs = *game().uiManager->scoreBar->team2Score;
+  EXPECT_EQ(theirs.ShownText(), "0");
+  RunFor(1.2);
+  EXPECT_EQ(theirs.ShownText(), std::to_string(game().scoreCalculator.teams[1].OverallPoints()));
+}
+
+TEST_F(TableSheetsTest, ASheetThatIsLeavingTakesNoSecondAnswer) {
+  player.FinishRound();
+  const int gems = Gems();
+  const Vec2 restart = drive::TapPointOf("RestartRound");
+  Tap("NextRound");
+  game().uiManager->endRoundScorePopUp->Object().Require<UIEndRoundScorePopUp>().OnClickRestart();
+  Tap(restart);
+  player.WaitForPrompt();
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_EQ(game().scoreCalculator.currentRound, 1);
+}
+
+TEST_F(TableSheetsTest, TheTablesSheetShowsZerosBeforeTheFirstScore) {
+  player.PlayUntil(Prompt::Card);
+  Press("ScoreSheet");
+  RunFor(1);
+  EXPECT_TRUE(Shows("Playing to 500"));
+  EXPECT_EQ(Line(*game().uiManager->gameScorePopUp, Sheet::Tricks), Cells("0", "0"));
+  Tap("Close");
+  EXPECT_EQ(player.WaitForPrompt(), Prompt::Card);
+}
+
+TEST_F(TableSheetsTest, TheHistoryOpensOnTheNewestTrickWithLaterCardsOnTop) {
+  player.PlayCards(3);
+  Press("TrickHistory");
+  for (int page = 3; page >= 1; --page) {
+    RunFor(0.5);
+    EXPECT_TRUE(Shows(fmt::format("{}/3", page)));
+    EXPECT_EQ(CanTap("NextPage"), page < 3);
+
+    std::vector<std::string> shown;
+    for (const drive::UiNode& node : drive::VisibleNodes()) {
+      if (node.sprite && node.object->Path().find("/Felt/") != std::string::npos) {
+        shown.push_back(*node.sprite);
+      }
+    }
+    std::vector<std::string> played;
+    for (Card card : game().trickHistory[page - 1].playedCards) played.push_back(card.Alias());
+    EXPECT_EQ(shown, played);
+    if (page > 1) Tap("PreviousPage");
+  }
+  EXPECT_FALSE(CanTap("PreviousPage"));
+}
+
+TEST_F(TableSheetsTest, TheRestartSheetStartsANewGameOnceItHasGone) {
+  player.PlayCards(1);
+  const Ref<Game> first = Game::Manager;
+  Press("Restart");
+  Press("NewGame");
+  EXPECT_TRUE(first->canSaveGame);
+  RunFor(1);
+  EXPECT_EQ(player.WaitForPrompt(), Prompt::BlindNil);
+  EXPECT_FALSE(first);
+}
+
+}  // namespace
+}  // namespace Spades

@@ -1,5 +1,7 @@
 #include "ui/kit/lists.h"
 
+#include <algorithm>
+
 #include "platform/widgets/mask.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/kit/basics.h"
@@ -27,6 +29,16 @@ SceneObject& ScrollList(SceneObject& parent, std::string name, float spacing, Pa
   rows.Add<SizeFitter>(Axis::Vertical);
   viewport.Add<ScrollView>().content = rows.Rect();
   return rows;
+}
+
+float ContentWidth() {
+  constexpr float kWidest = 560;
+  return std::min(kWidest, ScreenSize().x - 2 * Space::Gutter);
+}
+
+SceneObject& ContentList(SceneObject& parent, std::string name, float spacing) {
+  const float side = (ScreenSize().x - ContentWidth()) / 2;
+  return ScrollList(parent, std::move(name), spacing, {side, side, Space::Tiny, Space::Gutter});
 }
 
 SceneObject& Card(SceneObject& parent, std::string name, float spacing, Padding padding) {

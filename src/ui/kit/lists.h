@@ -13,6 +13,11 @@ SceneObject& ScrollList(SceneObject& parent, std::string name, float spacing = S
                         Padding padding = {Space::Gutter, Space::Gutter, Space::Tiny,
                                            Space::Gutter});
 
+// The width of a sheet's content: between the gutters on a phone, and easy to read on a tablet.
+float ContentWidth();
+// A `ScrollList` of that width, in the middle of a parent that is as wide as the screen.
+SceneObject& ContentList(SceneObject& parent, std::string name, float spacing = Space::Medium);
+
 // A white, rounded column.
 SceneObject& Card(SceneObject& parent, std::string name, float spacing = Space::Small,
                   Padding padding = Padding::All(Space::Large));

@@ -48,10 +48,13 @@ class UserData {
   static void SetPlayfabPlayerId(std::string id);
 
   // The store catalog, kept for the run. No answer, as after a failed call, changes nothing.
+  static Task<> GetCatalogItems(std::string catalogName, bool silent);
   static void UpdateCatalogItems(const std::optional<sdk::GetCatalogItemsResult>& result);
   static bool HasCatalogItems();
   static const sdk::CatalogItem* GetCatalogItemById(std::string_view itemId);
 
+  // Starts a check of the wallet against PlayFab's balance.
+  static void GetUserInventory(bool silent);
   static void UpdateUserInventory(const std::optional<sdk::GetUserInventoryResult>& result);
   // Takes up what PlayFab holds beyond what was expected. Holding less is only reported: the player
   // never loses gems to the back end.

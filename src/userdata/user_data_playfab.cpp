@@ -3,6 +3,8 @@
 
 #include "core/log/debug.h"
 #include "userdata/counting.h"
+#include "userdata/playfab/playfab_syncer.h"
+#include "userdata/playfab/playfab_utils.h"
 #include "userdata/user_data.h"
 
 namespace Jorvane {
@@ -19,6 +21,10 @@ void UserData::SetPlayfabPlayerId(std::string id) {
   preferences().Save(/*syncNow=*/true);
 }
 
+Task<> UserData::GetCatalogItems(std::string catalogName, bool silent) {
+  if (!HasCatalogItems()) co_await PlayfabUtils::GetCatalogItems(catalogName, silent);
+}
+
 void UserData::UpdateCatalogItems(const std::optional<sdk::GetCatalogItemsResult>& result) {
   if (!result) return;
   catalogItems.clear();
@@ -32,8 +38,14 @@ const sdk::CatalogItem* UserData::GetCatalogItemById(std::string_view itemId) {
   return itemId.empty() || found == catalogItems.end() ? nullptr : &found->second;
 }
 
+void UserData::GetUserInventory(bool silent) {
+  PlayfabUtils::GetUserInventory(silent);
+}
+
 void UserData::UpdateUserInventory(const std::optional<sdk::GetUserInventoryResult>& result) {
-  if (!result) return;
+  // The balance may or may not include an upload that is under way, whose gems would then count
+  // twice. That upload's own answer brings the balance too.
+  if (!result || PlayfabSyncer::syncingWallet) return;
   const auto gems = result->VirtualCurrency.find(EnumName(JV_Currencies::GE));
   if (gems == result->VirtualCurrency.end()) return;
   CheckWalletAgainstPlayfabCurrentValue(wallet().mainCurrency(), gems->second);

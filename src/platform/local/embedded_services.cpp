@@ -4,6 +4,7 @@
 #include "platform/local/backend.h"
 #include "platform/local/local_remote_config.h"
 #include "platform/local/local_web.h"
+#include "platform/local/playfab/local_playfab.h"
 #include "platform/sdk/registry.h"
 #include "platform/sdk/versions.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 // The services that the app calls through an SDK.
 void ProvideSdks(const std::shared_ptr<Backend>& backend) {
+  sdk::Provide<sdk::PlayFabClientAPI>(MakeLocalPlayFab(backend));
   sdk::Provide<sdk::FirebaseRemoteConfig>(std::make_shared<LocalRemoteConfig>(backend));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/game_time.h"
 #include "platform/engine/input.h"
 #include "platform/engine/waits.h"
+#include "userdata/playfab/playfab_controller.h"
 #include "userdata/version_migrator.h"
 
 namespace Jorvane {

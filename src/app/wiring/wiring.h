@@ -5,5 +5,6 @@
 namespace Jorvane {
 
 void WireAdapter();
+void WirePlayfab();
 
 }  // namespace Jorvane

@@ -6,6 +6,7 @@
 #include "core/remote_config/remote_config.h"
 #include "core/scenes/scene_controller.h"
 #include "engagement/support/support_report.h"
+#include "screens/dialog_canvas/call_watch.h"
 #include "screens/menus/top_menu_bar.h"
 #include "ui/kit/basics.h"
 #include "ui/windows/showable_manager.h"
@@ -23,6 +24,7 @@ void DialogCanvas::OnEnable() {
   FollowScenes();
   ServePrompts();
   ServeSheets();
+  ServeSpinners();
   ServeWaysOut();
 }
 
@@ -66,6 +68,7 @@ SceneObject& DialogCanvasTemplate(SceneObject& parent) {
   SceneObject& prompts = ScreenCanvas(root, "Prompts", Layer::Prompts);
   canvas.CCPANoticeParent = Group(prompts, "Notices");
   canvas.confirmationParent = Group(prompts, "Confirmations");
+  canvas.callWatch = CallWatchTemplate(root).Require<CallWatch>();
   return root;
 }
 

@@ -6,6 +6,8 @@
 
 namespace Jorvane {
 
+class CallWatch;
+
 // The canvas that serves the requests of `DialogCanvasController`, while it is enabled. Each one
 // gets a new window from its template, which outlives a scene change.
 class DialogCanvas : public DialogCanvasController {
@@ -16,6 +18,7 @@ class DialogCanvas : public DialogCanvasController {
   Ref<SceneObject> customizationStoreParent;
   Ref<SceneObject> CCPANoticeParent;
   Ref<SceneObject> confirmationParent;
+  Ref<CallWatch> callWatch;
 
  private:
   void OnCreate() override;
@@ -34,6 +37,7 @@ class DialogCanvas : public DialogCanvasController {
   // One file each.
   void ServePrompts();
   void ServeSheets();
+  void ServeSpinners();
 
   std::vector<EventBase*> served_;
 };

@@ -48,7 +48,8 @@ void ImageFromWeb::TryToLoadSprite() {
   fullPath = Common::persistentDataPath() / kCacheFolder / filename;
   if (LoadFromCache() || LoadFromResources()) return;
 
-  if (url.empty()) return Debug::LogWarning("File Not found either on persistent, resources or url");
+  if (url.empty())
+    return Debug::LogWarning("File Not found either on persistent, resources or url");
   if (!IsFetchable(url)) return Debug::LogError(url + " is no address for a web image");
   Debug::Log("File Not Found. Downloading " + url + "...");
   download_ = Download();
@@ -82,8 +83,9 @@ Task<> ImageFromWeb::Download() {
   if (response.Succeeded() && !Decode(response.body)) response.error = "The file is no image";
   if (!response.Succeeded()) {
     const bool serverAnswered = response.status != 0;
-    Debug::Log(serverAnswered ? LogType::Error : LogType::Warning,
-               fmt::format("File {} Download from url {}, Error: {}", filename, url, response.error));
+    Debug::Log(
+        serverAnswered ? LogType::Error : LogType::Warning,
+        fmt::format("File {} Download from url {}, Error: {}", filename, url, response.error));
     co_return;
   }
 
@@ -116,7 +118,6 @@ SpritePtr ImageFromWeb::LoadSpriteFromTexture(std::shared_ptr<const Texture> tex
   return std::make_shared<Sprite>(Sprite{.name = std::move(name),
                                          .texture = std::move(texture),
                                          .region = RectF::Between({}, size),
-                                         .hasMargin = false,
                                          .nativeSize = size * (100 / pixelsPerUnit)});
 }
 

@@ -136,8 +136,10 @@ PlayFabTitle::Ranking PlayFabTitle::Ranked(const std::string& statistic) const {
                        .DisplayName = account.displayName,
                        .StatValue = account.statistics.at(statistic)});
   }
-  std::ranges::stable_sort(ranking, std::greater(), &Entry::StatValue);
-  for (int position = 0; Entry& entry : ranking) entry.Position = position++;
+  std::ranges::sort(ranking, [](const Entry& a, const Entry& b) {
+    return a.StatValue != b.StatValue ? a.StatValue > b.StatValue : a.PlayFabId < b.PlayFabId;
+  });
+  for (int position = 0; Entry & entry : ranking) entry.Position = position++;
   return ranking;
 }
 

@@ -3,6 +3,8 @@
 #include "app/adapter/jorvane_adapter.h"
 #include "content/localization/localization_controller.h"
 #include "core/log/debug.h"
+#include "engagement/consent/consent_controller.h"
+#include "engagement/consent/geo_location_controller.h"
 #include "engagement/remote_config/remote_config_controller.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/input.h"
@@ -22,6 +24,8 @@ ServiceInitialization Register() {
 std::vector<ServiceInitialization> CreateBasicServices() {
   return {
       Register<JV_LocalizationController>(),
+      Register<JV_GeoLocationController>(),
+      Register<JV_ConsentController, JV_GeoLocationController>(),
   };
 }
 

@@ -16,7 +16,11 @@ struct JV_FrameworkSettings {
   std::string recordSalt;
   // An address that answers quickly from anywhere, fetched to learn whether the device is online.
   std::string onlineProbeUrl;
-  JV_RECORD(JV_FrameworkSettings, (recordPassPhrase), (recordSalt), (onlineProbeUrl));
+  // The service that tells where the device is. The address ends with "/".
+  std::string geolocationUrl;
+  std::string geolocationApiKey;
+  JV_RECORD(JV_FrameworkSettings, (recordPassPhrase), (recordSalt), (onlineProbeUrl),
+            (geolocationUrl), (geolocationApiKey));
 };
 
 }  // namespace Jorvane

@@ -2,6 +2,7 @@
 
 #include "platform/engine/host.h"
 #include "platform/local/backend.h"
+#include "platform/local/local_consent_site.h"
 #include "platform/local/local_remote_config.h"
 #include "platform/local/local_web.h"
 #include "platform/local/playfab/local_playfab.h"
@@ -21,6 +22,11 @@ void ProvideSdks(const std::shared_ptr<Backend>& backend) {
 std::shared_ptr<LocalWeb> MakeSites(const std::shared_ptr<Backend>& backend) {
   auto sites = std::make_shared<LocalWeb>(backend);
   sites->Serve("probe", [](const auto&...) { return sdk::WebResponse::Answer(204); });
+  sites->Serve("geolocation", [backend](const auto&...) {
+    const auto answer = backend->Read("geolocation.json");
+    return sdk::WebResponse::Answer(answer ? 200 : 404, answer.value_or(""));
+  });
+  sites->Serve("consent", ConsentSite(backend));
   return sites;
 }
 

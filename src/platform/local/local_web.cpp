@@ -10,10 +10,12 @@ namespace {
 
 using sdk::WebResponse;
 
-// Without the headers, which is where keys travel.
+// Without the headers and the parameter "key", which is where keys travel.
 Json ArgumentsOf(const sdk::WebRequest& request, const Url& url) {
   Json args = Json::object();
-  if (!url.query.empty()) args["query"] = ToJson(url.query);
+  for (const auto& [name, value] : url.query) {
+    if (name != "key") args["query"][name] = value;
+  }
   if (request.body.empty()) return args;
   try {
     args["body"] = ParseJson(request.body);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/formats/cipher.h"
+#include "platform/formats/files.h"
 #include "support/journey.h"
 
 namespace Jorvane {
@@ -8,6 +10,26 @@ namespace {
 using testing::HasSubstr;
 
 using DriverJourney = Journey;
+
+TEST_F(DriverJourney, TheSameFlagsAndCommandsGiveTheSameAnswersAndPictures) {
+  // From a first launch into a deal, looking while the cards are still in the air.
+  const auto transcript = [&](const std::string& seed) {
+    std::filesystem::remove_all(DataFolder());
+    Launch({"--seed", seed, "--now", "2026-03-14T15:07:09", "--screen", "720x1280@320"});
+    Json seen = Json::array();
+    for (const char* step : {"until Play", "tap Play", "wait 1", "wait 8"}) {
+      seen.push_back({Do(step), State(), Do("ui"), Do("log"), Do("device"), Calls()});
+      Do("shot " + Scratch("shot.png").string());
+      seen.push_back(Sha256Hex(ReadFile(Scratch("shot.png"))));
+    }
+    seen.push_back(State()["game"]);
+    Quit();
+    return seen;
+  };
+  const Json first = transcript("7");
+  EXPECT_EQ(Json::diff(first, transcript("7")), Json::array());
+  EXPECT_NE(first.back(), transcript("8").back());
+}
 
 TEST_F(DriverJourney, AnswersABadCommandWithAnErrorAndDoesNothing) {
   const std::pair<const char*, const char*> cases[] = {

@@ -42,14 +42,14 @@ void Journey::Launch(std::vector<std::string> flags) {
 
 void Journey::Quit() {
   KeepTime();
-  KeepLog(Do("quit"));
+  Do("quit");
   EXPECT_EQ(app_->Finish(), 0) << "The driver's exit status";
   app_.reset();
 }
 
 void Journey::Kill() {
   KeepTime();
-  KeepLog(Do("log"));
+  Do("log");
   app_.reset();
 }
 
@@ -70,6 +70,7 @@ Json Journey::Try(std::string_view command) {
 
 Json Journey::Do(std::string_view command) {
   Json answer = Try(command);
+  if (answer.contains("entries")) KeepLog(answer);
   if (answer["ok"] == true) return answer;
   throw std::runtime_error(fmt::format("{}: {}", command, answer["error"].get<std::string>()));
 }
@@ -136,7 +137,7 @@ std::vector<Json> Journey::Calls(std::string_view service, std::string_view call
 }
 
 int Journey::CountLogged(std::string_view part) {
-  if (app_) KeepLog(Do("log"));
+  if (app_) Do("log");
   return log_.Count(part);
 }
 

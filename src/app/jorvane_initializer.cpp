@@ -32,6 +32,7 @@ std::vector<ServiceInitialization> CreateBasicServices() {
 std::vector<ServiceInitialization> CreateServices() {
   return {
       Register<JV_RemoteConfigController>(),
+      Register<JV_PlayFabController>(),
   };
 }
 

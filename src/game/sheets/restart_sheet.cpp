@@ -15,8 +15,8 @@ using namespace Jorvane;
 namespace {
 
 constexpr float kMessageHeight = 76;
-constexpr float kPictureHeight = 300;
-constexpr int kAdTop = 161;  // In the middle of the picture.
+constexpr float kPictureHeight = 320;
+constexpr int kAdTop = 171;  // In the middle of the picture.
 
 // A royal flush, where the ad goes when there is one.
 void AddFan(SceneObject& felt) {
@@ -78,13 +78,12 @@ SceneObject& RestartSheetTemplate(SceneObject& parent) {
       Text(body, "Message", "GM_RestartPopUp_Message", Type::Body.Aligned(Anchor::Top), Ink::Muted)
           .Object())
       .FixHeight(kMessageHeight);
-  SceneObject& felt = Felt(body, kPictureHeight);
-  AddFan(Grow(felt, Axis::Vertical));
+  AddFan(Felt(body, kPictureHeight));
 
-  WindowButton(sheet, "NewGame", "GM_ScorePopUp_Button_NewGame", ButtonLook::Secondary)
-      .onClick.Subscribe(sheet, &UIRestartPopUp::OnClickNewGame);
   WithRestartPrice(WindowButton(sheet, "RestartRound", "GM_ScorePopUp_Button_Restart"), Ink::OnDark)
       .onClick.Subscribe(sheet, &UIRestartPopUp::OnClickRestart);
+  WindowButton(sheet, "NewGame", "GM_ScorePopUp_Button_NewGame", ButtonLook::Secondary)
+      .onClick.Subscribe(sheet, &UIRestartPopUp::OnClickNewGame);
   return root;
 }
 

@@ -18,17 +18,19 @@ struct TeamCells {
 
 TeamCells AddTeam(SceneObject& bar, int team) {
   using namespace kit;
-  SceneObject& half =
-      Row(bar, team == 0 ? "Us" : "Them", Space::Small, Padding::Symmetric(Space::Medium, 0));
+  SceneObject& half = Row(bar, team == 0 ? "Us" : "Them", Space::Small,
+                          Padding::Symmetric(Space::Medium, 0), Anchor::Center);
   Grow(half, Axis::Horizontal);
   Sized(Box(half, "Dot", TeamPaint(team), {.radius = Shape::kRound}).Object(), {10, 10});
 
-  SceneObject& names = Grow(Column(half, "Names"), Axis::Horizontal);
+  SceneObject& names =
+      Wishes(Column(half, "Names")).SetWidth({.min = 60, .preferred = 90}).Object();
   Text(names, "Team", TeamNameKey(team), Type::Caption.Weighted(FontWeight::Bold).OneLine(),
        Ink::OnDark);
   LocalizedText& bags = Text(names, "Bags", "", Type::Small.OneLine(), Ink::MutedOnDark);
   Label& score =
       PlainText(half, "Score", Type::Title.Sized(22).Aligned(Anchor::Right).OneLine(), Ink::OnDark);
+  Wishes(score.Object()).FixWidth(60);
   return {score, bags};
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/log/debug.h"
 #include "game/rules/rules.h"
 #include "platform/engine/game_time.h"
 #include "platform/formats/files.h"
@@ -53,6 +52,14 @@ TEST_F(GameTest, UndoReturnsToTheLastTurnExactlyEvenAfterContinuing) {
     player.PlayCards(1);
   }
   EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(GameTest, AContinuedTrickRemembersThatSpadesWereUnbrokenWhenItBegan) {
+  player.PlayUntil(Prompt::Card);
+  Reopen([](CurrentGameState& saved) { saved.brokenSpades = true; });
+  player.WaitForPrompt();
+  EXPECT_TRUE(Rules::brokenSpades);
+  EXPECT_FALSE(game().currentTrick->brokenSpadesAtTheBeginningOfTrick);
 }
 
 TEST_F(GameTest, ACheatThatCannotBePaidForChangesNothing) {

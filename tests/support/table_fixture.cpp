@@ -9,9 +9,10 @@ namespace Spades {
 
 using namespace Jorvane;
 
-TableTest::TableTest(drive::Settings settings)
+TableTest::TableTest(drive::Settings settings, std::string_view remoteConfig)
     : EngineTest(settings), player(*this, static_cast<unsigned>(settings.seed)) {
-  Launch({});
+  WriteFileAtomically(Scratch("overlay") / "remote_config.json", remoteConfig);
+  Launch(Scratch("overlay"));
   RunUntilReachable({"Play"}, 60);
   RunFor(1);
 }

@@ -50,7 +50,7 @@ void UIPlayer::CreateAndMoveCard(const LayoutRect& startingTransform,
                                  const LayoutRect& endTransform, Card card, bool flippedUp) {
   if (playerHandPool.empty()) RemoveAllCards();
   TakeCardInHand(startingTransform, card, std::ssize(playerHand), flippedUp);
-  playerHand.back()->SetGhost(endTransform);
+  playerHand.back()->SetGhostInPile(endTransform);
   playerHand.back()->Object().SetActive(false);
 }
 
@@ -76,7 +76,7 @@ void UIPlayer::SetHandCards(std::span<const Card> hand, bool flippedUp) {
 void UIPlayer::SetOpponentHandCards() {
   for (const auto& card : playerHandPool) {
     card->FaceDown();
-    card->SetGhost(*playerPosition);
+    card->SetGhostInPile(*playerPosition);
     card->SetTransformOfGhost();
     card->Object().SetActive(true);
   }

@@ -2,6 +2,7 @@
 
 #include "game/table/cards/ui_card_button.h"
 
+#include "content/audio/sound_effects.h"
 #include "content/bundles/image_ab.h"
 #include "game/table/cards/card_picture.h"
 #include "game/table/ui_manager.h"
@@ -59,6 +60,7 @@ void UICardButton::FlipCard(bool up) {
   tween::CancelAll(contents->Object());
   tween::Flip(*contents, 90, flipDuration).OnComplete(*this, [this, up] {
     ShowSide(up);
+    if (up) PlaySound(SoundEffect::CardFlip, 0.5f);
     tween::Flip(*contents, 0, flipDuration);
   });
 }
@@ -112,6 +114,13 @@ void UICardButton::SetGhost(Vec2 position, float angle, float size) {
 
 void UICardButton::SetGhost(const LayoutRect& place) {
   SetGhost(place.WorldPosition(), place.WorldRotation(), place.Scale().x);
+}
+
+// The cards of a fan turn about their bottom edge.
+void UICardButton::SetGhostInPile(const LayoutRect& pile) {
+  const Vec2 toCentre{0, kCardSize.y / 2};
+  const Vec2 centre = Affine::Of(-toCentre, fanAngle, {1, 1})(toCentre);
+  SetGhost(pile.ToWorld(centre), pile.WorldRotation() + fanAngle, pile.Scale().x);
 }
 
 void UICardButton::SetGhostTransformtoself() {

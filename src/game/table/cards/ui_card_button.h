@@ -33,6 +33,7 @@ class UICardButton : public Jorvane::Component, public IDropableItem {
   // Optional: glows behind the card while it may be played, and marks its gap while it is dragged.
   Jorvane::Ref<FollowTarget> highlight;
   Jorvane::Ref<Jorvane::SceneObject> hintMark;  // Optional: shown with the hint's outline.
+  float fanAngle = 0;                           // How far it leans out of a computer player's pile.
   Card card;
   bool doubleTap = false;
   bool isSelected = false;
@@ -56,6 +57,7 @@ class UICardButton : public Jorvane::Component, public IDropableItem {
   // In world coordinates. A place's own scale is the size of the cards that lie there.
   void SetGhost(Jorvane::Vec2 position, float angle, float size = 1);
   void SetGhost(const Jorvane::LayoutRect& place);
+  void SetGhostInPile(const Jorvane::LayoutRect& pile);
   void SetGhostTransformtoself();
   // These two jump.
   void SetTransformOfGhost();

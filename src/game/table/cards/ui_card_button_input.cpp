@@ -1,5 +1,6 @@
 // What taps and drags do to a card of the human's hand.
 
+#include "content/audio/sound_effects.h"
 #include "game/flow/game.h"
 #include "game/table/cards/ui_card_button.h"
 #include "game/table/ui_manager.h"
@@ -96,7 +97,10 @@ void UICardButton::OnEndDrag() {
 }
 
 void UICardButton::OnDropSucceed() {
-  if (!interactable) return OnDropFailed();
+  if (!interactable) {
+    PlaySound(SoundEffect::Refused);
+    return OnDropFailed();
+  }
   isSelected = false;
   Choose();
 }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr Shape kPill{.radius = Shape::kRound};
 constexpr Vec2 kAvatar{Plan::kAvatarSize, Plan::kAvatarSize};
-constexpr float kPileScale = 0.42f;
+constexpr float kPileScale = 0.4f;
 
 // Offsets are from the avatar's centre.
 constexpr struct SeatLook {
@@ -33,9 +33,9 @@ constexpr struct SeatLook {
   Vec2 bubble;
   float slotAngle;
 } kLooks[kSeats] = {{"South", AvatarIdentifier::South, {0, 0}, 0, {0, 52}, 0},
-                    {"West", AvatarIdentifier::West, {25, 0}, -18, {76, 4}, 4},
-                    {"North", AvatarIdentifier::North, {-25, 0}, 18, {76, 0}, -2},
-                    {"East", AvatarIdentifier::East, {-25, 0}, 18, {-76, 4}, -4}};
+                    {"West", AvatarIdentifier::West, {25, 3}, -36, {84, 4}, 4},
+                    {"North", AvatarIdentifier::North, {-25, 3}, 36, {76, 0}, -2},
+                    {"East", AvatarIdentifier::East, {-25, 3}, 36, {-84, 4}, -4}};
 
 Spot SlotOf(int seat) {
   return Plan::kTrick + Plan::kSlots[seat];
@@ -99,6 +99,9 @@ void AddPile(UIPlayer& view, SceneObject& layer) {
     AddCardPicture(object, /*withShadow=*/false);
     auto& card = object.Add<UICardButton>();
     card.ghost = pile.AddChild("Ghost").Rect();
+    // Three leaves read as a hand of cards; thirteen would be a blur.
+    card.fanAngle =
+        std::copysign(20.f, view.playerPosition->Rotation()) * (i * 3 / kCardsPerHand - 1);
     view.playerHandPool.push_back(card);
   }
 }

@@ -1,6 +1,7 @@
 #include "content/audio/sound_effects.h"
 #include "game/table/break_card_illustration.h"
 #include "game/table/scene/table_pieces.h"
+#include "game/table/scene/table_plan.h"
 #include "platform/engine/tween.h"
 #include "platform/widgets/fade_group.h"
 #include "ui/kit/kit.h"
@@ -18,9 +19,10 @@ UIBreakCardIllustration& AddSpadesBroken(SceneObject& parent) {
   illustration.breakSpades = root.Add<FadeGroup>(0.f);
   illustration.breakSpades->blocksHits = false;
 
-  LayoutRect& picture = Picture(root, "Picture", {"maingame", "SpadesBroken"}).Rect();
+  SceneObject& stage = root.AddChild("Stage").Add<TableStage>().Object();
+  LayoutRect& picture = Picture(stage, "Picture", {"maingame", "SpadesBroken"}).Rect();
   picture.Place(Anchor::Center, {0, 56}, {200, 200});
-  SceneObject& banner = root.AddChild("Banner");
+  SceneObject& banner = stage.AddChild("Banner");
   banner.Rect().Place(Anchor::Center, {0, -72}, {280, 52});
   RaisedFace(banner, Ink::Primary, {.radius = Shape::kRound}, 8);
   Overlay(banner, "Border", Ink::Gold, {.radius = Shape::kRound, .stroke = 2});

@@ -47,11 +47,11 @@ inline constexpr Spot kBidDialog{0.5f, 0, 192, 0.3f};
 inline constexpr Spot kTools{0, 0, 456, 1};
 
 inline constexpr std::array<Spot, kSeats> kAvatars{kButtonRow + Jorvane::Vec2{0, 7},
-                                                   {0, 38, 392, 0.45f},
+                                                   {0.25f, -52, 392, 0.45f},
                                                    {0.5f, 0, 432, 0.9f},
-                                                   {1, -38, 392, 0.45f}};
+                                                   {0.75f, 52, 392, 0.45f}};
 // From the middle of the trick.
-inline constexpr std::array<Jorvane::Vec2, kSeats> kSlots{{{0, -48}, {-70, 0}, {0, 48}, {70, 0}}};
+inline constexpr std::array<Jorvane::Vec2, kSeats> kSlots{{{0, -50}, {-74, 0}, {0, 50}, {74, 0}}};
 
 }  // namespace Plan
 

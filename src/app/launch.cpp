@@ -25,6 +25,7 @@ void LaunchFramework() {
   LoadSettings();
   Instantiate(BackgroundMusicTemplate, SceneObject::World());
   WireAdapter();
+  WireConsent();
   WirePlayfab();
   StateManager::instance();
   Scenes::LoadNow(EnumName(GameScene::Preloader));

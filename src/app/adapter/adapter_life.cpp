@@ -5,6 +5,8 @@
 #include "core/common/locale.h"
 #include "core/log/debug.h"
 #include "core/settings/game_settings.h"
+#include "engagement/consent/consent_controller.h"
+#include "ui/dialogs/dialog_canvas_controller.h"
 #include "userdata/user_data.h"
 
 namespace Jorvane {
@@ -45,6 +47,15 @@ void JorvaneAdapter::OnMainStateFirstTime() {
 
 void JorvaneAdapter::OnMainSceneFirstTime() {
   if (!std::exchange(firstTimeOnMainScene_, false)) return;
+  TryShowCCPANotice();
+}
+
+void JorvaneAdapter::UpdateConsent() {}
+
+void JorvaneAdapter::TryShowCCPANotice() {
+  if (JV_ConsentController::instance().IsCCPANoticeRequired()) {
+    DialogCanvasController::RequestCCPANotice();
+  }
 }
 
 void JorvaneAdapter::OnApplicationFocus(bool hasFocus) {

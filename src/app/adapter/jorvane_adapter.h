@@ -157,6 +157,9 @@ class JorvaneAdapter final : public SceneSingleton<JorvaneAdapter> {
   // These act once in a run.
   void OnMainStateFirstTime();
   void OnMainSceneFirstTime();
+  // Tells analytics and ads whether they have the player's consent.
+  static void UpdateConsent();
+  static void TryShowCCPANotice();
 
   CultureInfo CurrentCulture;
 

@@ -9,6 +9,7 @@
 #include "core/log/debug.h"
 #include "core/remote_config/remote_config.h"
 #include "core/scenes/scene_controller.h"
+#include "engagement/consent/consent_controller.h"
 #include "platform/engine/game_time.h"
 #include "platform/sdk/device.h"
 #include "platform/sdk/registry.h"
@@ -27,7 +28,20 @@ void PreloaderState::OnEnter() {
 
 void GDPRState::OnEnter() {
   BaseState::OnEnter();
-  MoveToLoading();
+  auto& consent = JV_ConsentController::instance();
+  if (consent.IsReady()) return OnConsentManagerInitialized();
+  consent.OnReadyToUse.Subscribe(*this, &GDPRState::OnConsentManagerInitialized);
+}
+
+void GDPRState::OnConsentManagerInitialized() {
+  if (!JV_ConsentController::instance().IsConsentRequired()) return MoveToLoading();
+  SceneController::instance().RequestSceneChange(GameScene::GDPR);
+}
+
+void GDPRState::OnSceneChanged(GameScene, GameScene) {
+  JV_ConsentController::ConsentChanged.Subscribe(*this, [](bool consent) {
+    if (consent) MoveToLoading();
+  });
 }
 
 void GDPRState::MoveToLoading() {
@@ -47,6 +61,7 @@ void LoadingState::OnSceneChanged(GameScene, GameScene) {
 }
 
 Task<> LoadingState::OnServicesInitialized() {
+  JorvaneAdapter::UpdateConsent();
   MoveToMainState();
   co_return;
 }

@@ -17,8 +17,10 @@ class GDPRState final : public BaseState {
  public:
   std::string_view Name() const override { return "GDPRState"; }
   void OnEnter() override;
+  void OnSceneChanged(GameScene prevScene, GameScene newScene) override;
 
  private:
+  void OnConsentManagerInitialized();
   static void MoveToLoading();
 };
 

@@ -5,6 +5,7 @@
 namespace Jorvane {
 
 void WireAdapter();
+void WireConsent();
 void WirePlayfab();
 
 }  // namespace Jorvane

@@ -1,28 +1,28 @@
 #include "ui/kit/links.h"
 
+#include "platform/formats/strings.h"
 #include "platform/sdk/device.h"
 #include "platform/sdk/registry.h"
 #include "platform/widgets/label.h"
-#include "platform/widgets/pointer.h"
 
-namespace Jorvane::kit {
+namespace Jorvane {
 namespace {
 
-class LinkOpener : public Component, public PressHandler {
- public:
-  void OnPointerClick(const PointerEvent& event) override {
-    const std::string address = Object().Require<Label>().LinkAt(event.position).value_or("");
-    if (address.starts_with("https://") || address.starts_with("http://")) {
-      sdk::Get<sdk::Device>().OpenUrl(address);
-    }
-  }
-};
+bool MayOpen(std::string_view address) {
+  const std::string text = ToLower(address);
+  return text.starts_with("https://") || text.starts_with("http://") || text.starts_with("mailto:");
+}
 
 }  // namespace
 
-void OpenLinksOnTap(SceneObject& text) {
-  text.Require<Label>().takesHits = true;
-  text.Add<LinkOpener>();
+void OpenHyperlinks::OnPointerClick(const PointerEvent& event) {
+  const auto address = Object().Require<Label>().LinkAt(event.position);
+  if (address && MayOpen(*address)) sdk::Get<sdk::Device>().OpenUrl(*address);
 }
 
-}  // namespace Jorvane::kit
+void kit::OpenLinksOnTap(SceneObject& text) {
+  text.Require<Label>().takesHits = true;
+  text.Add<OpenHyperlinks>();
+}
+
+}  // namespace Jorvane

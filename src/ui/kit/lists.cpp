@@ -15,6 +15,19 @@ SceneObject& OnCard(SceneObject& object) {
   return object;
 }
 
+// Has a viewport ask for the height of its rows. A text knows its height only once it has a width,
+// so the wish follows the rows from frame to frame.
+class FitToRows : public Component {
+ public:
+  Ref<LayoutRect> rows;
+
+ private:
+  void OnUpdate() override {
+    UpdateLayoutNow();
+    Wishes(Object()).SetHeight({.min = 0, .preferred = rows->Height(), .flexible = 0});
+  }
+};
+
 }  // namespace
 
 SceneObject& ScrollList(SceneObject& parent, std::string name, float spacing, Padding padding) {
@@ -28,6 +41,13 @@ SceneObject& ScrollList(SceneObject& parent, std::string name, float spacing, Pa
   rows.Rect().Dock(Anchor::Top, 0);
   rows.Add<SizeFitter>(Axis::Vertical);
   viewport.Add<ScrollView>().content = rows.Rect();
+  return rows;
+}
+
+SceneObject& FittedList(SceneObject& parent, std::string name, float spacing) {
+  SceneObject& rows = ScrollList(parent, std::move(name), spacing);
+  rows.Require<VerticalLayout>().SetPadding({});
+  rows.Parent()->Add<FitToRows>().rows = rows.Rect();
   return rows;
 }
 

@@ -1,7 +1,7 @@
 // Linked into whatever uses SDL under AddressSanitizer, so that only our own leaks are reported.
 
-// The graphics driver keeps a few things for good. Unloading it would make leaks of them, in a module
-// that can no longer even be named.
+// The graphics driver keeps a few things for good. Unloading it would make leaks of them, in a
+// module that can no longer even be named.
 extern "C" int dlclose(void*) {
   return 0;
 }

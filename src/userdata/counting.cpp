@@ -7,9 +7,13 @@
 
 namespace Jorvane {
 
-int Today() { return Common::DaysFromMillenium(Time::Now()); }
+int Today() {
+  return Common::DaysFromMillenium(Time::Now());
+}
 
-bool IsWithinDays(int day, int days) { return std::int64_t{Today()} - day <= days; }
+bool IsWithinDays(int day, int days) {
+  return std::int64_t{Today()} - day <= days;
+}
 
 int Saturated(std::int64_t number) {
   return static_cast<int>(std::clamp<std::int64_t>(number, INT32_MIN, INT32_MAX));

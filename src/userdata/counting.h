@@ -13,6 +13,8 @@ bool IsWithinDays(int day, int days);
 // The nearest 32-bit number. Counts also come from files and from the back end, and must not wrap.
 int Saturated(std::int64_t number);
 
-inline int SaturatedSum(int a, int b) { return Saturated(std::int64_t{a} + b); }
+inline int SaturatedSum(int a, int b) {
+  return Saturated(std::int64_t{a} + b);
+}
 
 }  // namespace Jorvane

@@ -71,7 +71,8 @@ class ItemWithHistory {
   }
 
   void ClearOlderHistory() {
-    std::erase_if(history, [&](auto& day) { return !IsWithinDays(day.daysFromMill, HistoryCount); });
+    std::erase_if(history,
+                  [&](auto& day) { return !IsWithinDays(day.daysFromMill, HistoryCount); });
   }
 
   int GetValue(T item) const {

@@ -148,20 +148,35 @@ void UserData::PopulateUserDataWithDefaultValues() {
     wallet().mainCurrency().SetAmount(gems.amount());
   }
   // The back end has never heard of this identity, so all that the wallet holds is owed to it.
-  for (VirtualCurrency& currency : wallet().vCurrencies) currency.amountUnsynced = currency.amount();
+  for (VirtualCurrency& currency : wallet().vCurrencies)
+    currency.amountUnsynced = currency.amount();
   wallet().Save();
 
   preferences().SDKInstallVersionSemantic = preferences().SDKVersionSemantic;
   preferences().Save();
 }
 
-bool UserData::IsLoaded() { return files().AchievementsFile.instance != nullptr; }
-UserPreferences& UserData::preferences() { return PartOf(files().UserPreferencesFile); }
-UserWallet& UserData::wallet() { return PartOf(files().UserWalletFile); }
-UserStatistics& UserData::userStats() { return PartOf(files().UserStatisticsFile); }
-UserLocalization& UserData::userLocalization() { return PartOf(files().UserLocalizationFile); }
-UserOnboarding& UserData::userOnboarding() { return PartOf(files().UserOnboardingFile); }
-UserAchievements& UserData::achievements() { return PartOf(files().AchievementsFile); }
+bool UserData::IsLoaded() {
+  return files().AchievementsFile.instance != nullptr;
+}
+UserPreferences& UserData::preferences() {
+  return PartOf(files().UserPreferencesFile);
+}
+UserWallet& UserData::wallet() {
+  return PartOf(files().UserWalletFile);
+}
+UserStatistics& UserData::userStats() {
+  return PartOf(files().UserStatisticsFile);
+}
+UserLocalization& UserData::userLocalization() {
+  return PartOf(files().UserLocalizationFile);
+}
+UserOnboarding& UserData::userOnboarding() {
+  return PartOf(files().UserOnboardingFile);
+}
+UserAchievements& UserData::achievements() {
+  return PartOf(files().AchievementsFile);
+}
 
 bool UserData::OldUser() {
   return preferences().AppVersionSemantic != preferences().AppInstallVersionSemantic;

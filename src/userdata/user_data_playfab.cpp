@@ -14,7 +14,9 @@ std::map<std::string, sdk::CatalogItem, std::less<>> catalogItems;
 
 }  // namespace
 
-const std::string& UserData::playfabPlayerId() { return preferences().playfabPlayerId; }
+const std::string& UserData::playfabPlayerId() {
+  return preferences().playfabPlayerId;
+}
 
 void UserData::SetPlayfabPlayerId(std::string id) {
   preferences().playfabPlayerId = std::move(id);
@@ -31,7 +33,9 @@ void UserData::UpdateCatalogItems(const std::optional<sdk::GetCatalogItemsResult
   for (const sdk::CatalogItem& item : result->Catalog) catalogItems[item.ItemId] = item;
 }
 
-bool UserData::HasCatalogItems() { return !catalogItems.empty(); }
+bool UserData::HasCatalogItems() {
+  return !catalogItems.empty();
+}
 
 const sdk::CatalogItem* UserData::GetCatalogItemById(std::string_view itemId) {
   const auto found = catalogItems.find(itemId);

@@ -17,7 +17,9 @@ void MigrateAnalyticsLocalFileToPreferences();
 // Turns the one pending-game index into the entry of its mode.
 void MigrateGamePendingPreferences();
 // Language files never needed migrating.
-inline bool LoadLanguageFile() { return true; }
+inline bool LoadLanguageFile() {
+  return true;
+}
 
 }  // namespace JV_VersionMigrator
 }  // namespace Jorvane

@@ -10,18 +10,19 @@ class Achievements : public PlayerFixture {
   UserStatistic& wins() { return *stats().GetUserStatistic(UserGameStatisticType::GamesWon); }
 
   void Receive(const std::string& definitions) {
-    UserData::achievements().UpdateFromTitleData(sdk::GetTitleDataResult{{{"Achievements", definitions}}});
+    UserData::achievements().UpdateFromTitleData(
+        sdk::GetTitleDataResult{{{"Achievements", definitions}}});
   }
 };
 
 TEST_F(Achievements, ProgressIsReadFromTheStatistic) {
-  const struct { int threshold, step, value, times, goal, lastGoal; float percent; bool completed; } cases[] = {
-      {10, 0, 7, 0, 10, 10, 70, false},
-      {10, 0, 25, 1, 10, 10, 250, true},
-      {20, 5, 12, 2, 15, 10, 80, false},
-      {20, 5, 40, 8, 20, 20, 200, true},
-      {0, 0, 0, 0, 0, 0, 100, true},
-      {0, 5, 7, 1, 0, 0, 100, true}};
+  const struct {
+    int threshold, step, value, times, goal, lastGoal;
+    float percent;
+    bool completed;
+  } cases[] = {{10, 0, 7, 0, 10, 10, 70, false},  {10, 0, 25, 1, 10, 10, 250, true},
+               {20, 5, 12, 2, 15, 10, 80, false}, {20, 5, 40, 8, 20, 20, 200, true},
+               {0, 0, 0, 0, 0, 0, 100, true},     {0, 5, 7, 1, 0, 0, 100, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
     wins().value = c.value;
@@ -39,7 +40,8 @@ TEST_F(Achievements, ProgressIsReadFromTheStatistic) {
 }
 
 TEST_F(Achievements, TitleDataIsMergedByKeyAndLinkedOnce) {
-  Receive(R"({"Win":{"nameKey":"x","matchingStatistic":2,"threshold":5},"Odd":{"matchingStatistic":99}})");
+  Receive(
+      R"({"Win":{"nameKey":"x","matchingStatistic":2,"threshold":5},"Odd":{"matchingStatistic":99}})");
   Receive(R"({"Win":{"matchingStatistic":"GamesWon","threshold":9,
                      "iconAB":{"assetBundleName":"Jorvane","spriteABAlias":"Cup"}}})");
   EXPECT_THROW(Receive(R"({"New":{},"Bad":{"threshold":"many"}})"), JsonError);

@@ -34,7 +34,8 @@ class PlayerFixture : public EngineTest {
   static UserWallet& wallet() { return UserData::wallet(); }
   static UserStatistics& stats() { return UserData::userStats(); }
 
-  struct Listener : Tracked {} listener;  // owns the test's subscriptions
+  struct Listener : Tracked {
+  } listener;  // owns the test's subscriptions
 };
 
 }  // namespace Jorvane

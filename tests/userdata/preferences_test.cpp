@@ -18,7 +18,8 @@ TEST_F(PlayerPreferences, NotificationChangesAreSavedAndAnnounced) {
   Launch();
 
   EXPECT_EQ(announced, 3);
-  EXPECT_EQ(preferences().notificationSettings.notificationPreference, NotificationPreference::Morning);
+  EXPECT_EQ(preferences().notificationSettings.notificationPreference,
+            NotificationPreference::Morning);
   EXPECT_EQ(preferences().notificationSettings.pushNotificationsConsent, false);
 }
 

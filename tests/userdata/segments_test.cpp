@@ -25,9 +25,9 @@ TEST_F(Segments, TheLifecycleFollowsTheDaysAndHoldsAResurrection) {
   EXPECT_EQ(stats().GetSGT(), "LC2, ENG3");
 
   const std::pair<int, PWK_Lifecycle> daysAwayThenLifecycle[] = {
-      {0, User_New},       {7, User_New},          {1, User_M1},           {22, User_M1},
-      {1, User_Retained},  {30, User_Retained},    {31, User_Resurrected}, {10, User_Resurrected},
-      {1, User_Retained}};
+      {0, User_New},          {7, User_New},          {1, User_M1},
+      {22, User_M1},          {1, User_Retained},     {30, User_Retained},
+      {31, User_Resurrected}, {10, User_Resurrected}, {1, User_Retained}};
   for (const auto& [days, lifecycle] : daysAwayThenLifecycle) {
     OpenAfterDays(days);
     StartGame();
@@ -39,7 +39,8 @@ TEST_F(Segments, TheLifecycleFollowsTheDaysAndHoldsAResurrection) {
 TEST_F(Segments, TheEngagementFollowsTheGamesStartedLately) {
   UserStatistics::engagementConfig = {2, 5};
   std::vector<PWK_Engagement> changes;
-  UserDataEvents::OnPWKEngagementChanged.Subscribe(listener, [&](auto now) { changes.push_back(now); });
+  UserDataEvents::OnPWKEngagementChanged.Subscribe(listener,
+                                                   [&](auto now) { changes.push_back(now); });
 
   for (int game = 0; game < 5; ++game) StartGame();
   PassDays(8);

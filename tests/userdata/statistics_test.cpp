@@ -32,10 +32,19 @@ TEST_F(Statistics, GamesAndRoundsAreCountedEachByItsRule) {
   stats().GameAborted();
   Launch();
 
-  const std::pair<UserGameStatisticType, int> expected[] = {
-      {GamesStarted, 5}, {GamesUnfinished, 1}, {GamesAborted, 1}, {GamesPlayed, 3},
-      {GamesPlayedVsRobot, 2}, {GamesWon, 1}, {WinningRatio, 50}, {Score, 120}, {Duration, 200},
-      {RoundsPlayed, 8}, {RoundsWinningRatio, 12}, {LastAILevelCompleted, 4}, {GemsWon, -99}};
+  const std::pair<UserGameStatisticType, int> expected[] = {{GamesStarted, 5},
+                                                            {GamesUnfinished, 1},
+                                                            {GamesAborted, 1},
+                                                            {GamesPlayed, 3},
+                                                            {GamesPlayedVsRobot, 2},
+                                                            {GamesWon, 1},
+                                                            {WinningRatio, 50},
+                                                            {Score, 120},
+                                                            {Duration, 200},
+                                                            {RoundsPlayed, 8},
+                                                            {RoundsWinningRatio, 12},
+                                                            {LastAILevelCompleted, 4},
+                                                            {GemsWon, -99}};
   for (const auto& [type, value] : expected) {
     EXPECT_EQ(stats().GetStatValue(type, -99), value) << EnumName(type);
   }
@@ -73,16 +82,19 @@ TEST_F(Statistics, ARestoredValueIsSyncedAndNoNewsExceptForTheHackCount) {
 }
 
 TEST_F(Statistics, APeriodChildStartsAfreshInEachPeriod) {
-  const struct { StatisticResetPeriods period; DateTime first, second; int value; } cases[] = {
-      {Hourly, DateTime::Of(2025, 3, 14, 9), DateTime::Of(2025, 3, 14, 9, 59), 3},
-      {Hourly, DateTime::Of(2025, 3, 14, 9), DateTime::Of(2025, 3, 15, 9), 2},
-      {Daily, DateTime::Of(2025, 3, 14), DateTime::Of(2025, 3, 14, 23), 3},
-      {Daily, DateTime::Of(2025, 3, 14), DateTime::Of(2025, 4, 14), 2},
-      {Weekly, DateTime::Of(2025, 3, 10), DateTime::Of(2025, 3, 16), 3},
-      {Weekly, DateTime::Of(2025, 3, 16), DateTime::Of(2025, 3, 17), 2},
-      {Weekly, DateTime::Of(2024, 12, 31), DateTime::Of(2025, 1, 1), 2},
-      {Monthly, DateTime::Of(2025, 3, 1), DateTime::Of(2025, 3, 31), 3},
-      {Monthly, DateTime::Of(2024, 3, 1), DateTime::Of(2025, 3, 1), 2}};
+  const struct {
+    StatisticResetPeriods period;
+    DateTime first, second;
+    int value;
+  } cases[] = {{Hourly, DateTime::Of(2025, 3, 14, 9), DateTime::Of(2025, 3, 14, 9, 59), 3},
+               {Hourly, DateTime::Of(2025, 3, 14, 9), DateTime::Of(2025, 3, 15, 9), 2},
+               {Daily, DateTime::Of(2025, 3, 14), DateTime::Of(2025, 3, 14, 23), 3},
+               {Daily, DateTime::Of(2025, 3, 14), DateTime::Of(2025, 4, 14), 2},
+               {Weekly, DateTime::Of(2025, 3, 10), DateTime::Of(2025, 3, 16), 3},
+               {Weekly, DateTime::Of(2025, 3, 16), DateTime::Of(2025, 3, 17), 2},
+               {Weekly, DateTime::Of(2024, 12, 31), DateTime::Of(2025, 1, 1), 2},
+               {Monthly, DateTime::Of(2025, 3, 1), DateTime::Of(2025, 3, 31), 3},
+               {Monthly, DateTime::Of(2024, 3, 1), DateTime::Of(2025, 3, 1), 2}};
   for (const auto& c : cases) {
     UserStatistic wins(GamesWon, StatisticAggregate::Sum, false);
     wins.CreateResettableChildren({c.period});

@@ -52,17 +52,18 @@ class UserDataFiles : public PlayerFixture {
   }
 
   bool WasSetAside(const std::string& file) {
-    return std::ranges::any_of(
-        std::filesystem::directory_iterator(PathOf(file).parent_path()), [&](const auto& entry) {
-          return entry.is_regular_file() && entry.path() != PathOf(file) &&
-                 ReadFile(entry.path()) == "what is left of " + file;
-        });
+    return std::ranges::any_of(std::filesystem::directory_iterator(PathOf(file).parent_path()),
+                               [&](const auto& entry) {
+                                 return entry.is_regular_file() && entry.path() != PathOf(file) &&
+                                        ReadFile(entry.path()) == "what is left of " + file;
+                               });
   }
 };
 
 TEST_F(UserDataFiles, ANewPlayerGetsAnIdAndFiftyGemsOnce) {
   const std::string id = preferences().PWKID.value();
-  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f-]{16}"));
+  EXPECT_THAT(id,
+              testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f-]{16}"));
   EXPECT_TRUE(UserData::userPrefsJustCreated);
   EXPECT_EQ(wallet().mainCurrency().amountUnsynced, 50);
   wallet().RemoveFromCurrency("GE", 30, false);
@@ -98,7 +99,8 @@ TEST_F(UserDataFiles, APartIsStoredWithItsClassNameAndALinkBackThroughItsFile) {
   const nrbf::Object& file = graph.objects.at(std::get<nrbf::ObjectId>(root.values.back()));
 
   EXPECT_EQ(root.layout->name, "Jorvane.UserDataHelpers.UserWallet");
-  EXPECT_THAT(root.layout->memberNames, ElementsAre("mainCurrencyIndex", "vCurrencies", "objectFile"));
+  EXPECT_THAT(root.layout->memberNames,
+              ElementsAre("mainCurrencyIndex", "vCurrencies", "objectFile"));
   EXPECT_THAT(std::string(file.layout->name), testing::StartsWith("Jorvane.ObjectLocalFile`1[["));
   EXPECT_EQ(file.values.front(), nrbf::Value(graph.root));
 }
@@ -111,7 +113,8 @@ TEST_F(UserDataFiles, DamagedPreferencesCostOnlyTheIdentityWhichThenOwesTheGems)
   Launch();
   Launch();
 
-  EXPECT_THAT(Marked(), ElementsAre("Wallet", "Stats", "Localization", "Onboarding", "Achievements"));
+  EXPECT_THAT(Marked(),
+              ElementsAre("Wallet", "Stats", "Localization", "Onboarding", "Achievements"));
   EXPECT_NE(preferences().PWKID, oldId);
   EXPECT_EQ(wallet().mainCurrency().amountUnsynced, 75);
   EXPECT_TRUE(WasSetAside("Prefs"));
@@ -135,7 +138,8 @@ TEST_F(UserDataFiles, ALostWalletIsEmptyUntilTheBackEndRefillsIt) {
 
   Launch();
 
-  EXPECT_THAT(Marked(), ElementsAre("Prefs", "Stats", "Localization", "Onboarding", "Achievements"));
+  EXPECT_THAT(Marked(),
+              ElementsAre("Prefs", "Stats", "Localization", "Onboarding", "Achievements"));
   EXPECT_EQ(wallet().mainCurrency().amount(), 0);
   EXPECT_TRUE(wallet().IsSynced());
   UserData::UpdateUserInventory(sdk::GetUserInventoryResult{{{"GE", 75}}});
@@ -163,7 +167,8 @@ TEST_F(UserDataFiles, TheFileOfAnOldBuildIsConvertedAndMigrated) {
   EXPECT_EQ(preferences().LastAppVersionSemantic, "1.1.0");
   EXPECT_FALSE(preferences().IsConditionalOverrideApplied());
   EXPECT_EQ(preferences().networkReachabilityHistory->distinctItems.size(), 3);
-  EXPECT_EQ(preferences().notificationSettings.notificationPreference, NotificationPreference::Afternoon);
+  EXPECT_EQ(preferences().notificationSettings.notificationPreference,
+            NotificationPreference::Afternoon);
   EXPECT_TRUE(UserData::OldUser());
   EXPECT_THAT(Marked(), ElementsAre("Onboarding"));
   EXPECT_EQ(Preferences::GetInt("Game_Started_TimesSent"), 12);
@@ -191,7 +196,8 @@ TEST_F(UserDataHub, TheCatalogIsReplacedByEachAnswer) {
 TEST_F(UserDataHub, ALanguageIsListedOnceAndAppliedWhenChosen) {
   UserLocalization& localization = UserData::userLocalization();
   for (const char* code : {"fr", "en", "fr"}) {
-    localization.localeFiles.emplace_back(InternalFileLocation::Resources, LocalizationSource::GAME, code);
+    localization.localeFiles.emplace_back(InternalFileLocation::Resources, LocalizationSource::GAME,
+                                          code);
   }
   std::string applied;
   UserDataEvents::OnLanguageSelected.Subscribe(listener, [&](const auto& code) { applied = code; });

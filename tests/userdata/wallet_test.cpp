@@ -38,7 +38,8 @@ TEST_F(Wallet, GainsAndSpendsAreReportedSavedAndOwed) {
 
 TEST_F(Wallet, AsksForAnUploadOnlyWhenOneIsOwedAndNoneRuns) {
   std::vector<bool> forced;
-  UserWallet::OnUploadWanted.Subscribe(listener, [&](UserWallet&, bool force) { forced.push_back(force); });
+  UserWallet::OnUploadWanted.Subscribe(listener,
+                                       [&](UserWallet&, bool force) { forced.push_back(force); });
 
   wallet().AddToCurrency("GE", 1, false);
   wallet().RemoveFromCurrency("GE", 51, true);  // which leaves nothing owed

@@ -99,8 +99,8 @@ std::vector<float> Instrument::Play(const Note& note, int sampleRate, unsigned s
   }
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const double time = static_cast<double>(i) / sampleRate;
-    samples[i] *= static_cast<float>(note.loudness * Ramp(time / attack) *
-                                     Ramp((end - time) / release));
+    samples[i] *=
+        static_cast<float>(note.loudness * Ramp(time / attack) * Ramp((end - time) / release));
   }
   return samples;
 }

@@ -8,7 +8,9 @@
 namespace Jorvane {
 namespace {
 
-JV_LocalizationController& Service() { return JV_LocalizationController::instance(); }
+JV_LocalizationController& Service() {
+  return JV_LocalizationController::instance();
+}
 
 void WarnOfFormat(const std::string& key, std::size_t argumentCount) {
   Service().LogWarning(fmt::format("Localized Text format error. Key: '{}' || Arguments count: {}",
@@ -40,7 +42,8 @@ std::optional<std::string> LocalizationData::GetString(const std::string& key,
 
 void LocalizationData::Load(const LocalFileLanguage& file) {
   if (!file.Exists()) {
-    Service().LogWarning(fmt::format("Locale file not found. [{}]", file.GetAbsolutePath().string()));
+    Service().LogWarning(
+        fmt::format("Locale file not found. [{}]", file.GetAbsolutePath().string()));
     return;
   }
   try {
@@ -62,7 +65,8 @@ Task<> LocalizationData::Load(RemoteLanguageFile document) {
 void LocalizationData::Merge(const Json& texts) {
   if (!texts.is_object()) throw JsonError("The texts of a language must be a JSON object");
   for (const auto& [key, value] : texts.items()) {
-    stringLibrary_[key] = value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+    stringLibrary_[key] =
+        value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
   }
 }
 

@@ -41,8 +41,8 @@ class PlayFabClientAPI {
   virtual Call<UpdateUserTitleDisplayNameResult, UpdateUserTitleDisplayNameRequest>
       UpdateUserTitleDisplayName = 0;
   virtual Call<GetPlayerStatisticsResult, GetPlayerStatisticsRequest> GetPlayerStatistics = 0;
-  virtual Call<UpdatePlayerStatisticsResult, UpdatePlayerStatisticsRequest> UpdatePlayerStatistics =
-      0;
+  virtual Call<UpdatePlayerStatisticsResult, UpdatePlayerStatisticsRequest>
+      UpdatePlayerStatistics = 0;
   virtual Call<GetUserDataResult, GetUserDataRequest> GetUserData = 0;
   virtual Call<UpdateUserDataResult, UpdateUserDataRequest> UpdateUserData = 0;
   virtual Call<WriteEventResponse, WriteClientPlayerEventRequest> WritePlayerEvent = 0;

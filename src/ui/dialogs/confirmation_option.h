@@ -13,7 +13,9 @@ namespace Jorvane {
 JV_ENUM(ConfirmationOption, (Accept, 1), (Decline, 2), (OK, 4), (Continue, 8), (Yes, 16), (No, 32),
         (Retry, 64), (Later, 128), (Cancel, 256), (Close, 512), (Collect, 1024), (SetupNow, 2048),
         (None, 8192));
-constexpr bool IsFlagSet(ConfirmationOption) { return true; }
+constexpr bool IsFlagSet(ConfirmationOption) {
+  return true;
+}
 
 // Called once. Leaving a dialog by its close button or its backdrop answers `Cancel`.
 using ConfirmationCallback = std::function<void(ConfirmationOption)>;

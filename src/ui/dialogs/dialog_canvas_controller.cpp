@@ -9,11 +9,13 @@ void DialogCanvasController::RequestConfirmationPrompt(const ConfirmationRequest
   RaiseConfirmationPromptRequest.Raise(request);
 }
 
-void DialogCanvasController::RequestConfirmationPrompt(
-    std::string title, std::string text, std::optional<ABAddress> imgPath,
-    ConfirmationOption confOptions, ConfirmationCallback responseCallback,
-    ConfirmationOption highlightedButton, bool smallPopup, bool applyDefaultColor,
-    bool applyDefaultPlainButtons) {
+void DialogCanvasController::RequestConfirmationPrompt(std::string title, std::string text,
+                                                       std::optional<ABAddress> imgPath,
+                                                       ConfirmationOption confOptions,
+                                                       ConfirmationCallback responseCallback,
+                                                       ConfirmationOption highlightedButton,
+                                                       bool smallPopup, bool applyDefaultColor,
+                                                       bool applyDefaultPlainButtons) {
   RequestConfirmationPrompt({std::move(title), std::move(text), std::move(imgPath), confOptions,
                              std::move(responseCallback), highlightedButton, smallPopup,
                              applyDefaultColor, applyDefaultPlainButtons});

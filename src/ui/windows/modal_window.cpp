@@ -26,7 +26,8 @@ void JV_ModalWindowBase::Setup() {
     buttonsParent->SetPadding(padding);
     buttonsParent->Object().SetActive(!buttons.empty());
   }
-  if (buttonsPanel) buttonsPanel->FixHeight(buttons.empty() ? 0 : buttonsPanelHeight_ + addedPadding);
+  if (buttonsPanel)
+    buttonsPanel->FixHeight(buttons.empty() ? 0 : buttonsPanelHeight_ + addedPadding);
   SetupChildren();
 }
 

@@ -16,7 +16,9 @@ void LogUnregistered(const JV_AbstractShowable& window, std::string_view reason)
                   window.Object().Name(), reason));
 }
 
-void LogFailure(const std::exception& error) { Debug::LogException(error, ExceptionSource::JV); }
+void LogFailure(const std::exception& error) {
+  Debug::LogException(error, ExceptionSource::JV);
+}
 
 }  // namespace
 

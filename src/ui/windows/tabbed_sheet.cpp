@@ -9,7 +9,9 @@ void OverlayTab::OnAwake(OverlayTabbedSheetTemplate& sheet, int index) {
   indexOnParent = index;
 }
 
-void OverlayTab::Activate() { overlayTabbedSheet->ActivateTab(indexOnParent); }
+void OverlayTab::Activate() {
+  overlayTabbedSheet->ActivateTab(indexOnParent);
+}
 
 void TabButton::Init(OverlayTab& tab, ToggleGroup& group, bool isDefault) {
   associatedTab = tab;

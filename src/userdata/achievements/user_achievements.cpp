@@ -37,17 +37,25 @@ int JV_Achievement::timesCompleted() const {
   return threshold == 0 ? 0 : std::min(Saturated(value / threshold), 1);
 }
 
-int JV_Achievement::effectiveThreshold() const { return Goal(*this, timesCompleted() + 1LL); }
+int JV_Achievement::effectiveThreshold() const {
+  return Goal(*this, timesCompleted() + 1LL);
+}
 
-int JV_Achievement::effectiveCompletedThreshold() const { return Goal(*this, timesCompleted()); }
+int JV_Achievement::effectiveCompletedThreshold() const {
+  return Goal(*this, timesCompleted());
+}
 
-int JV_Achievement::amountToAward() const { return SaturatedSum(amountAwarded(), awardAmount); }
+int JV_Achievement::amountToAward() const {
+  return SaturatedSum(amountAwarded(), awardAmount);
+}
 
 int JV_Achievement::amountAwarded() const {
   return Saturated(std::int64_t{awardAmount} * timesCompleted());
 }
 
-bool JV_Achievement::Completed() const { return GetStatisticValue() >= effectiveThreshold(); }
+bool JV_Achievement::Completed() const {
+  return GetStatisticValue() >= effectiveThreshold();
+}
 
 float JV_Achievement::GetProgressPerc() const {
   const int goal = effectiveThreshold();

@@ -37,8 +37,8 @@ struct JV_Achievement {
   int awardAmount = 0;  // gems for each completion
   bool incrementAwardAmount = false;
   int recurringThreshold = 0;  // the step; 0 for a goal that is reached once
-  JV_RECORD(JV_Achievement, (nameKey), (achievementName), (matchingStatistic), (threshold), (iconAB),
-            (awardAmount), (incrementAwardAmount), (recurringThreshold));
+  JV_RECORD(JV_Achievement, (nameKey), (achievementName), (matchingStatistic), (threshold),
+            (iconAB), (awardAmount), (incrementAwardAmount), (recurringThreshold));
 };
 
 // The definitions received from PlayFab's title data.

@@ -27,7 +27,9 @@ class UserLocalization final : public SaveableUserProperty<UserLocalization>,
   std::string GetDefaultValue() const override { return kDefaultLanguage; }
   std::string LoadValue() const override { return selectedLanguageIsoCode_; }
   void SaveValue(std::string code) override { SetSelectedLanguageIsoCode(std::move(code)); }
-  std::vector<std::string> GetListOptions() const override { return GetAvailableLanguagesIsoCodes(); }
+  std::vector<std::string> GetListOptions() const override {
+    return GetAvailableLanguagesIsoCodes();
+  }
 
   void OnLoad() override { localeFiles.clear(); }
   void Sync(bool) override {}

@@ -17,8 +17,9 @@ Task<> JV_PlayFabController::InitializeFully() {
   }
   co_await UserData::userStats().SyncPlayerData();
   UserData::preferences().Sync(/*silent=*/true);
-  co_await UserData::GetCatalogItems(RemoteConfig::GetRCValueStr(RCJorvaneInternal::RCJV_PLAYFAB_CATALOG_ID),
-                                     /*silent=*/true);
+  co_await UserData::GetCatalogItems(
+      RemoteConfig::GetRCValueStr(RCJorvaneInternal::RCJV_PLAYFAB_CATALOG_ID),
+      /*silent=*/true);
   UserData::GetUserInventory(/*silent=*/true);
 }
 

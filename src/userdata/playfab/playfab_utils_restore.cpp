@@ -48,7 +48,8 @@ void RestoreProfile(const sdk::PlayerProfileModel& profile) {
 void RestoreUserData(const sdk::GetUserDataResult& userData) {
   const auto json = userData.Data.find(kUserStatsKey);
   if (json == userData.Data.end()) return;
-  for (const auto& record : FromJsonText<std::vector<UserStatisticHelperClass>>(json->second.Value)) {
+  for (const auto& record :
+       FromJsonText<std::vector<UserStatisticHelperClass>>(json->second.Value)) {
     UserStatistic* statistic = RestoreValue(record.statTypeStr, record.value);
     if (!statistic) continue;
     for (const auto& achievement : record.connectedAchievements) {

@@ -7,8 +7,8 @@
 #include "platform/formats/record.h"
 
 // When the app may ask again for something that the player declined. Both schedules step through a
-// table of `intervals`, counted in distinct days of use, and then stay on its last entry. Reading an
-// empty table throws `std::out_of_range`.
+// table of `intervals`, counted in distinct days of use, and then stay on its last entry. Reading
+// an empty table throws `std::out_of_range`.
 
 namespace Jorvane {
 

@@ -31,7 +31,8 @@ bool UserPreferences::IsConditionalOverrideApplied() const {
 
 bool UserPreferences::ShouldAskToRate(const std::vector<int>& intervals) {
   if (rateOurAppSettings.requestMade) return false;
-  if (LastAppVersionSemantic == AppVersionSemantic && LastSDKVersionSemantic == SDKVersionSemantic) {
+  if (LastAppVersionSemantic == AppVersionSemantic &&
+      LastSDKVersionSemantic == SDKVersionSemantic) {
     return true;
   }
   rateOurAppSettings.lastRequestTimestamp = Today();
@@ -52,8 +53,8 @@ void UserPreferences::UserFeedbackOnBadReview(const std::vector<std::string>& re
 void UserPreferences::ChangeNotificationPreference(std::string_view name) {
   const auto preference = ParseEnum<NotificationPreference>(name);
   if (!preference) {
-    Debug::LogWarning(
-        fmt::format("Trying to parse NotificationPreference: {}, value doesnt exist in enum", name));
+    Debug::LogWarning(fmt::format(
+        "Trying to parse NotificationPreference: {}, value doesnt exist in enum", name));
     return;
   }
   notificationSettings.notificationPreference = *preference;
@@ -78,7 +79,9 @@ void UserPreferences::RemoveAdsPurchased() {
 }
 
 void UserPreferences::CheckNetworkStatus() {
-  const NetworkReachability current = sdk::Get<sdk::Device>().IsNetworkReachable() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+  const NetworkReachability current = sdk::Get<sdk::Device>().IsNetworkReachable()
+                                          ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                          : NetworkReachability::NotReachable;
   UserDataEvents::OnNetworkStatusCheck.Raise(lastNetworkReachability, current);
   networkReachabilityHistory->UpdateValue(current, 1);
   lastNetworkReachability = current;

@@ -12,7 +12,9 @@ namespace {
 
 namespace chrono = std::chrono;
 
-std::string_view FrameworkTypeName() { return DescribeEnum(UserGameStatisticType{}).typeName; }
+std::string_view FrameworkTypeName() {
+  return DescribeEnum(UserGameStatisticType{}).typeName;
+}
 
 chrono::sys_days MondayOf(DateTime time) {
   return time.Day() - (chrono::weekday(time.Day()) - chrono::Monday);
@@ -89,7 +91,8 @@ int UserStatistic::UpdateStatistic(int newValue, bool forceValueFromOldPlayfabDa
   }
   if (keepHistory) RecordToday(newValue);
   if (changed) lastChangeTimeStamp = Time::UtcNow();
-  for (ResettableStatisticChild& child : resettableChildren) child.OnStatisticValueUpdated(newValue);
+  for (ResettableStatisticChild& child : resettableChildren)
+    child.OnStatisticValueUpdated(newValue);
   return merged;
 }
 
@@ -125,7 +128,8 @@ int UserStatistic::GetStatisticValueSinceXDays(int noOfDays, int defaultValue) c
   }
   int result = defaultValue;
   for (const StatisticHistoryItem& day : history) {
-    if (IsWithinDays(day.daysFromMillenium, noOfDays)) result = UpdateAggregateValue(result, day.value);
+    if (IsWithinDays(day.daysFromMillenium, noOfDays))
+      result = UpdateAggregateValue(result, day.value);
   }
   return result;
 }
@@ -139,19 +143,22 @@ void UserStatistic::ClearOlderHistory() {
 bool UserStatistic::CreateResettableChildren(const std::vector<StatisticResetPeriods>& periods) {
   bool added = false;
   for (const StatisticResetPeriods period : periods) {
-    if (std::ranges::count(resettableChildren, period, &ResettableStatisticChild::resetPeriod) == 0) {
+    if (std::ranges::count(resettableChildren, period, &ResettableStatisticChild::resetPeriod) ==
+        0) {
       resettableChildren.emplace_back(*this, period);
       added = true;
     }
   }
-  const auto removed = std::erase_if(resettableChildren, [&](const ResettableStatisticChild& child) {
-    return std::ranges::count(periods, child.resetPeriod) == 0;
-  });
+  const auto removed =
+      std::erase_if(resettableChildren, [&](const ResettableStatisticChild& child) {
+        return std::ranges::count(periods, child.resetPeriod) == 0;
+      });
   return added || removed > 0;
 }
 
 bool UserStatistic::AddConnectedAchievement(const JV_Achievement& achievement) {
-  if (std::ranges::count(connectedAchievements, achievement.nameKey, &AchievementListItem::nameKey)) {
+  if (std::ranges::count(connectedAchievements, achievement.nameKey,
+                         &AchievementListItem::nameKey)) {
     return false;
   }
   connectedAchievements.push_back({achievement.nameKey});

@@ -28,8 +28,8 @@ struct AchievementListItem {
   JV_RECORD(AchievementListItem, (nameKey), (timesCompleted));
 };
 
-// A statistic's value within the current hour, day, week or month of UTC, for its leaderboard. Weeks
-// start on Monday, and also on 1 January.
+// A statistic's value within the current hour, day, week or month of UTC, for its leaderboard.
+// Weeks start on Monday, and also on 1 January.
 class ResettableStatisticChild final : public ISyncable {
  public:
   ResettableStatisticChild() = default;
@@ -92,7 +92,8 @@ class UserStatistic final : public ISyncable {
   bool IsSynced() const override;
   void Sync(bool silent) override;
 
-  // A `UserGameStatisticType`. A statistic of the game's own is an enum of its name, with one value.
+  // A `UserGameStatisticType`. A statistic of the game's own is an enum of its name, with one
+  // value.
   AnyEnum statType;
   StatisticAggregate aggregate{};
   std::optional<int> value;
@@ -112,9 +113,9 @@ class UserStatistic final : public ISyncable {
   // The file has a place for the children's subscriptions, which `resettableChildren` implies.
   std::nullptr_t StoredSubscriptions() const { return nullptr; }
 
-  JV_RECORD(UserStatistic, (StoredSubscriptions, "OnStatisticValueUpdated"), (statType), (aggregate),
-            (value), (lastSyncedValue), (suffix), (lastChangeTimeStamp), (history), (HistoryCount),
-            (keepHistory), (connectedAchievements), (resettableChildren));
+  JV_RECORD(UserStatistic, (StoredSubscriptions, "OnStatisticValueUpdated"), (statType),
+            (aggregate), (value), (lastSyncedValue), (suffix), (lastChangeTimeStamp), (history),
+            (HistoryCount), (keepHistory), (connectedAchievements), (resettableChildren));
 };
 
 }  // namespace Jorvane

@@ -155,7 +155,9 @@ int UserStatistics::GetDistinctDaysFromDate(int day) const {
       std::ranges::count_if(AppOpenedDistinctDays, [day](int opened) { return opened > day; }));
 }
 
-bool UserStatistics::IsFirstOpenEver() const { return firstDayAppOpenedTimestamp == Today(); }
+bool UserStatistics::IsFirstOpenEver() const {
+  return firstDayAppOpenedTimestamp == Today();
+}
 
 int UserStatistics::DaysSinceInstall() const {
   return Saturated(std::int64_t{Today()} - firstDayAppOpenedTimestamp);
@@ -178,7 +180,8 @@ void UserStatistics::NewRoundStarted(GameStartedType gameType, int AILevel) {
 void UserStatistics::RoundCompleted(GameStartedType gameType, bool won) {
   if (gameType == GameStartedType::VsRobot) {
     CountResult(won, RoundsPlayed, RoundsWon, RoundsWinningRatio);
-    Statistic(LastAILevelCompleted).UpdateStatistic(GetStatValue(LastAILevelStarted, kMiddleAILevel));
+    Statistic(LastAILevelCompleted)
+        .UpdateStatistic(GetStatValue(LastAILevelStarted, kMiddleAILevel));
   }
   Save(/*syncNow=*/true);
 }
@@ -188,7 +191,8 @@ void UserStatistics::GameCompleted(GameStartedType gameType, int gameModeIndex, 
   gamePending = false;
   gameModesCompletedHistory->UpdateValue(gameModeIndex, 1);
   Count(GamesPlayed);
-  if (gameType == GameStartedType::VsRobot) CountResult(won, GamesPlayedVsRobot, GamesWon, WinningRatio);
+  if (gameType == GameStartedType::VsRobot)
+    CountResult(won, GamesPlayedVsRobot, GamesWon, WinningRatio);
   if (durationSeconds > 0) Statistic(Duration).UpdateStatistic(durationSeconds);
   if (score > 0) Statistic(Score).UpdateStatistic(score);
   CalculateLifecycle();

@@ -84,7 +84,8 @@ std::vector<Persona> UserStatistics::CurrentPersonas(bool onBoardingCompleted) {
 
   std::vector<Persona> current{Persona::Default};
   if (playerLifecycle_ == New_User || playerLifecycle_ == User_New) {
-    current.push_back(onBoardingCompleted ? Persona::New_Onboarded : Persona::New_Not_Fully_Onboarded);
+    current.push_back(onBoardingCompleted ? Persona::New_Onboarded
+                                          : Persona::New_Not_Fully_Onboarded);
   }
   for (const auto& row : kPersonasByLifecycle) {
     if (row.lifecycle != playerLifecycle_) continue;

@@ -38,7 +38,8 @@ void UserWallet::AddToCurrency(std::string_view shortCode, int amount, bool tryT
   Save(tryToSyncImmediately);
 }
 
-void UserWallet::RemoveFromCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately) {
+void UserWallet::RemoveFromCurrency(std::string_view shortCode, int amount,
+                                    bool tryToSyncImmediately) {
   if (amount <= 0) return;
   Currency(shortCode).RemoveAmount(amount);
   Save(tryToSyncImmediately);
@@ -50,10 +51,13 @@ void UserWallet::AddPurchasedAmount(int vcAmount, VirtualCurrency* currency) {
   ForceSync();
 }
 
-bool UserWallet::IsSynced() const { return std::ranges::all_of(vCurrencies, &VirtualCurrency::synced); }
+bool UserWallet::IsSynced() const {
+  return std::ranges::all_of(vCurrencies, &VirtualCurrency::synced);
+}
 
 void UserWallet::Sync(bool) {
-  if (!PlayfabSyncer::syncingWallet && !IsSynced()) OnUploadWanted.Raise(*this, /*forceSync=*/false);
+  if (!PlayfabSyncer::syncingWallet && !IsSynced())
+    OnUploadWanted.Raise(*this, /*forceSync=*/false);
 }
 
 void UserWallet::ForceSync() {

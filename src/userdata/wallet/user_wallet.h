@@ -39,7 +39,8 @@ class VirtualCurrency {
 
  private:
   int amount_ = 0;
-  JV_RECORD(VirtualCurrency, (vcName), (shortCode), (amount_, "amount", "_amount"), (amountUnsynced));
+  JV_RECORD(VirtualCurrency, (vcName), (shortCode), (amount_, "amount", "_amount"),
+            (amountUnsynced));
 };
 
 class UserWallet final : public SaveableUserProperty<UserWallet> {
@@ -51,8 +52,8 @@ class UserWallet final : public SaveableUserProperty<UserWallet> {
 
   VirtualCurrency& mainCurrency();
 
-  // An amount of 0 or less does nothing, and an unknown code throws `std::out_of_range`. A spend may
-  // leave less than nothing: the caller compares the price first.
+  // An amount of 0 or less does nothing, and an unknown code throws `std::out_of_range`. A spend
+  // may leave less than nothing: the caller compares the price first.
   void AddToCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately);
   void RemoveFromCurrency(std::string_view shortCode, int amount, bool tryToSyncImmediately);
   // Credits a completed purchase, by default to the main currency.

@@ -1,9 +1,9 @@
 #include "content/bundles/image_ab.h"
 #include "game/home/home_scene.h"
 #include "game/home/main_menu_controller.h"
+#include "platform/engine/preferences.h"
 #include "screens/dialog_canvas_fixture.h"
 #include "userdata/version_migrator.h"
-#include "platform/engine/preferences.h"
 
 namespace Spades {
 namespace {
@@ -49,8 +49,11 @@ TEST_F(HomeScreenTest, ContinueWorksOnlyWithASavedGame) {
 
 TEST_F(HomeScreenTest, ABadEntryIsLoggedAndTheOthersStillAppear) {
   using enum JV_MainMenu_ButtonType;
-  SetButtonOrder({{GameButton, "first"}, {GameButton, "7"}, {GameButton, " 0 "},
-                  {PromoButton, "customize"}, {MenuButton, "Challenges"}});
+  SetButtonOrder({{GameButton, "first"},
+                  {GameButton, "7"},
+                  {GameButton, " 0 "},
+                  {PromoButton, "customize"},
+                  {MenuButton, "Challenges"}});
   for (const char* alias : {"\"first\"", "\"7\"", "\"customize\""}) ExpectError(alias);
 
   std::vector<std::string> names;

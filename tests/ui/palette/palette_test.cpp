@@ -25,7 +25,8 @@ TEST(Palette, AVariantBlendsWithWhiteAlphaIncluded) {
 }
 
 TEST_F(PaletteTest, ARemoteColourMayLackItsHashAndIsWhiteWhenItIsNoColour) {
-  for (const auto& [text, hex] : {std::pair{"#FF0000", "FF0000"}, {"00ff00", "00FF00"}, {"red", "FFFFFF"}}) {
+  for (const auto& [text, hex] :
+       {std::pair{"#FF0000", "FF0000"}, {"00ff00", "00FF00"}, {"red", "FFFFFF"}}) {
     RemoteConfig::SetSource({.text = [text](const std::string&) { return std::string(text); }});
     for (const auto type : {JV_ColorType::remoteConfig, JV_ColorType::remoteConfigLocal}) {
       JV_CustomColor color;

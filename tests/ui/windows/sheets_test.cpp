@@ -29,7 +29,8 @@ class SheetsTest : public UiTest {
   template <typename Build>
   auto& Make(Build build) {
     using Window = std::remove_reference_t<decltype(build(layer))>;
-    return Instantiate<Window>([&](auto& parent) -> auto& { return build(parent).Object(); }, layer);
+    return Instantiate<Window>([&](auto& parent) -> auto& { return build(parent).Object(); },
+                               layer);
   }
 
   template <typename Build>
@@ -50,7 +51,8 @@ TEST(BottomSheet, HeightsFollowTheScreen) {
     float screen, height;
   } cases[] = {{TINY, 900, 360},   {SMALL, 900, 412},      {MEDIUM, 750, 640},
                {MEDIUM, 749, 540}, {FULLSCREEN, 780, 744}, {FULLSCREEN, 781, 727}};
-  for (const auto& c : cases) EXPECT_EQ(JV_ModalWindowBottomSheet::HeightOf(c.type, c.screen), c.height);
+  for (const auto& c : cases)
+    EXPECT_EQ(JV_ModalWindowBottomSheet::HeightOf(c.type, c.screen), c.height);
 }
 
 TEST_F(SheetsTest, TheButtonRowClearsTheUnsafeBandAndVanishesWithoutButtons) {
@@ -64,16 +66,16 @@ TEST_F(SheetsTest, TheButtonRowClearsTheUnsafeBandAndVanishesWithoutButtons) {
   EXPECT_EQ(sheet.buttonsParent->GetPadding().bottom, 38);
   EXPECT_EQ(sheet.buttonsPanel->Rect().Height(), designed + 18);
 
-  const auto& bare =
-      Open([](SceneObject& parent) -> auto& { return kit::BottomSheet(parent, "Bare", SMALL).window; });
+  const auto& bare = Open(
+      [](SceneObject& parent) -> auto& { return kit::BottomSheet(parent, "Bare", SMALL).window; });
   EXPECT_FALSE(bare.buttonsParent->Object().IsActive());
   EXPECT_EQ(bare.buttonsPanel->Rect().Height(), 0);
 }
 
 TEST_F(SheetsTest, TheBackdropClosesASheetOnce) {
   int closed = 0;
-  const Ref sheet =
-      Open([](SceneObject& parent) -> auto& { return kit::BottomSheet(parent, "Sheet", TINY).window; });
+  const Ref sheet = Open(
+      [](SceneObject& parent) -> auto& { return kit::BottomSheet(parent, "Sheet", TINY).window; });
   sheet->Closed.Subscribe([&] { ++closed; });
   Tap(Vec2{400, 1400});
   Tap(Vec2{400, 1400});
@@ -83,7 +85,9 @@ TEST_F(SheetsTest, TheBackdropClosesASheetOnce) {
 }
 
 TEST_F(SheetsTest, AWindowOverAPopupAddsNoBackdropOfItsOwn) {
-  const auto popup = [](SceneObject& parent) -> auto& { return kit::Popup(parent, "Popup").window; };
+  const auto popup = [](SceneObject& parent) -> auto& {
+    return kit::Popup(parent, "Popup").window;
+  };
   const auto& first = Open(popup);
   const auto& second = Open(popup);
   EXPECT_EQ(first.blocker->Alpha(), 1);
@@ -139,7 +143,8 @@ struct Tab : OverlayTab {
 };
 
 SceneObject& TabButtonTemplate(SceneObject& parent) {
-  SceneObject& root = kit::Sized(kit::Group(parent, fmt::format("Tab{}", parent.ChildCount())), {80, 44});
+  SceneObject& root =
+      kit::Sized(kit::Group(parent, fmt::format("Tab{}", parent.ChildCount())), {80, 44});
   root.Add<Image>();
   auto& button = root.Add<TabButton>();
   button.btn = root.Add<Toggle>();

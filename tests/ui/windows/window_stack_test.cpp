@@ -11,7 +11,9 @@ using testing::IsEmpty;
 
 std::vector<std::string> heard;
 
-std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
+std::vector<std::string> TakeHeard() {
+  return std::exchange(heard, {});
+}
 
 class Probe : public DialogWindowBase {
   void Say(const char* what) { heard.push_back(Object().Name() + " " + what); }

@@ -20,75 +20,122 @@ class LocalPlayFab final : public PlayFabClientAPI, public Tracked {
 
   bool IsClientLoggedIn() const override { return title_.HasSession(); }
 
-  void LoginWithCustomID(const LoginWithCustomIDRequest& request, PlayFabCallback<LoginResult> onResult, OnError onError) override {
-    Send("LoginWithCustomID", request, onResult, onError, [=, this] { return title_.Login(request); });
+  void LoginWithCustomID(const LoginWithCustomIDRequest& request,
+                         PlayFabCallback<LoginResult> onResult, OnError onError) override {
+    Send("LoginWithCustomID", request, onResult, onError,
+         [=, this] { return title_.Login(request); });
   }
 
-  void GetPlayerProfile(const GetPlayerProfileRequest& request, PlayFabCallback<GetPlayerProfileResult> onResult, OnError onError) override {
-    Send("GetPlayerProfile", request, onResult, onError, [this] { return GetPlayerProfileResult{{title_.DisplayName()}}; });
+  void GetPlayerProfile(const GetPlayerProfileRequest& request,
+                        PlayFabCallback<GetPlayerProfileResult> onResult,
+                        OnError onError) override {
+    Send("GetPlayerProfile", request, onResult, onError,
+         [this] { return GetPlayerProfileResult{{title_.DisplayName()}}; });
   }
 
-  void UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request, PlayFabCallback<UpdateUserTitleDisplayNameResult> onResult, OnError onError) override {
-    Send("UpdateUserTitleDisplayName", request, onResult, onError, [=, this] { title_.Rename(request.DisplayName);
-return UpdateUserTitleDisplayNameResult{request.DisplayName}; });
+  void UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request,
+                                  PlayFabCallback<UpdateUserTitleDisplayNameResult> onResult,
+                                  OnError onError) override {
+    Send("UpdateUserTitleDisplayName", request, onResult, onError, [=, this] {
+      title_.Rename(request.DisplayName);
+      return UpdateUserTitleDisplayNameResult{request.DisplayName};
+    });
   }
 
-  void GetPlayerStatistics(const GetPlayerStatisticsRequest& request, PlayFabCallback<GetPlayerStatisticsResult> onResult, OnError onError) override {
-    Send("GetPlayerStatistics", request, onResult, onError, [=, this] { return GetPlayerStatisticsResult{title_.Statistics(request.StatisticNames)}; });
+  void GetPlayerStatistics(const GetPlayerStatisticsRequest& request,
+                           PlayFabCallback<GetPlayerStatisticsResult> onResult,
+                           OnError onError) override {
+    Send("GetPlayerStatistics", request, onResult, onError, [=, this] {
+      return GetPlayerStatisticsResult{title_.Statistics(request.StatisticNames)};
+    });
   }
 
-  void UpdatePlayerStatistics(const UpdatePlayerStatisticsRequest& request, PlayFabCallback<UpdatePlayerStatisticsResult> onResult, OnError onError) override {
-    Send("UpdatePlayerStatistics", request, onResult, onError, [=, this] { title_.UpdateStatistics(request.Statistics);
-return UpdatePlayerStatisticsResult{}; });
+  void UpdatePlayerStatistics(const UpdatePlayerStatisticsRequest& request,
+                              PlayFabCallback<UpdatePlayerStatisticsResult> onResult,
+                              OnError onError) override {
+    Send("UpdatePlayerStatistics", request, onResult, onError, [=, this] {
+      title_.UpdateStatistics(request.Statistics);
+      return UpdatePlayerStatisticsResult{};
+    });
   }
 
-  void GetUserData(const GetUserDataRequest& request, PlayFabCallback<GetUserDataResult> onResult, OnError onError) override {
-    Send("GetUserData", request, onResult, onError, [=, this] { return title_.UserData(request.Keys); });
+  void GetUserData(const GetUserDataRequest& request, PlayFabCallback<GetUserDataResult> onResult,
+                   OnError onError) override {
+    Send("GetUserData", request, onResult, onError,
+         [=, this] { return title_.UserData(request.Keys); });
   }
 
-  void UpdateUserData(const UpdateUserDataRequest& request, PlayFabCallback<UpdateUserDataResult> onResult, OnError onError) override {
-    Send("UpdateUserData", request, onResult, onError, [=, this] { title_.UpdateUserData(request.Data);
-return UpdateUserDataResult{}; });
+  void UpdateUserData(const UpdateUserDataRequest& request,
+                      PlayFabCallback<UpdateUserDataResult> onResult, OnError onError) override {
+    Send("UpdateUserData", request, onResult, onError, [=, this] {
+      title_.UpdateUserData(request.Data);
+      return UpdateUserDataResult{};
+    });
   }
 
-  void WritePlayerEvent(const WriteClientPlayerEventRequest& request, PlayFabCallback<WriteEventResponse> onResult, OnError onError) override {
+  void WritePlayerEvent(const WriteClientPlayerEventRequest& request,
+                        PlayFabCallback<WriteEventResponse> onResult, OnError onError) override {
     Send("WritePlayerEvent", request, onResult, onError, [] { return WriteEventResponse{}; });
   }
 
-  void GetUserInventory(const GetUserInventoryRequest& request, PlayFabCallback<GetUserInventoryResult> onResult, OnError onError) override {
-    Send("GetUserInventory", request, onResult, onError, [this] { return GetUserInventoryResult{title_.Balances()}; });
+  void GetUserInventory(const GetUserInventoryRequest& request,
+                        PlayFabCallback<GetUserInventoryResult> onResult,
+                        OnError onError) override {
+    Send("GetUserInventory", request, onResult, onError,
+         [this] { return GetUserInventoryResult{title_.Balances()}; });
   }
 
-  void AddUserVirtualCurrency(const AddUserVirtualCurrencyRequest& request, PlayFabCallback<ModifyUserVirtualCurrencyResult> onResult, OnError onError) override {
-    Send("AddUserVirtualCurrency", request, onResult, onError, [=, this] { return title_.ChangeBalance(request.VirtualCurrency, request.Amount, 1); });
+  void AddUserVirtualCurrency(const AddUserVirtualCurrencyRequest& request,
+                              PlayFabCallback<ModifyUserVirtualCurrencyResult> onResult,
+                              OnError onError) override {
+    Send("AddUserVirtualCurrency", request, onResult, onError,
+         [=, this] { return title_.ChangeBalance(request.VirtualCurrency, request.Amount, 1); });
   }
 
-  void SubtractUserVirtualCurrency(const SubtractUserVirtualCurrencyRequest& request, PlayFabCallback<ModifyUserVirtualCurrencyResult> onResult, OnError onError) override {
-    Send("SubtractUserVirtualCurrency", request, onResult, onError, [=, this] { return title_.ChangeBalance(request.VirtualCurrency, request.Amount, -1); });
+  void SubtractUserVirtualCurrency(const SubtractUserVirtualCurrencyRequest& request,
+                                   PlayFabCallback<ModifyUserVirtualCurrencyResult> onResult,
+                                   OnError onError) override {
+    Send("SubtractUserVirtualCurrency", request, onResult, onError,
+         [=, this] { return title_.ChangeBalance(request.VirtualCurrency, request.Amount, -1); });
   }
 
-  void GetLeaderboard(const GetLeaderboardRequest& request, PlayFabCallback<GetLeaderboardResult> onResult, OnError onError) override {
-    Send("GetLeaderboard", request, onResult, onError, [=, this] { return title_.Leaderboard(request); });
+  void GetLeaderboard(const GetLeaderboardRequest& request,
+                      PlayFabCallback<GetLeaderboardResult> onResult, OnError onError) override {
+    Send("GetLeaderboard", request, onResult, onError,
+         [=, this] { return title_.Leaderboard(request); });
   }
 
-  void GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& request, PlayFabCallback<GetLeaderboardAroundPlayerResult> onResult, OnError onError) override {
-    Send("GetLeaderboardAroundPlayer", request, onResult, onError, [=, this] { return title_.LeaderboardAroundPlayer(request.StatisticName, request.MaxResultsCount); });
+  void GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& request,
+                                  PlayFabCallback<GetLeaderboardAroundPlayerResult> onResult,
+                                  OnError onError) override {
+    Send("GetLeaderboardAroundPlayer", request, onResult, onError, [=, this] {
+      return title_.LeaderboardAroundPlayer(request.StatisticName, request.MaxResultsCount);
+    });
   }
 
-  void GetFriendLeaderboard(const GetFriendLeaderboardRequest& request, PlayFabCallback<GetLeaderboardResult> onResult, OnError onError) override {
-    Send("GetFriendLeaderboard", request, onResult, onError, [=, this] { return title_.FriendLeaderboard(request); });
+  void GetFriendLeaderboard(const GetFriendLeaderboardRequest& request,
+                            PlayFabCallback<GetLeaderboardResult> onResult,
+                            OnError onError) override {
+    Send("GetFriendLeaderboard", request, onResult, onError,
+         [=, this] { return title_.FriendLeaderboard(request); });
   }
 
-  void GetTitleData(const GetTitleDataRequest& request, PlayFabCallback<GetTitleDataResult> onResult, OnError onError) override {
-    Send("GetTitleData", request, onResult, onError, [=, this] { return GetTitleDataResult{title_.TitleData(request.Keys)}; });
+  void GetTitleData(const GetTitleDataRequest& request,
+                    PlayFabCallback<GetTitleDataResult> onResult, OnError onError) override {
+    Send("GetTitleData", request, onResult, onError,
+         [=, this] { return GetTitleDataResult{title_.TitleData(request.Keys)}; });
   }
 
-  void GetCatalogItems(const GetCatalogItemsRequest& request, PlayFabCallback<GetCatalogItemsResult> onResult, OnError onError) override {
-    Send("GetCatalogItems", request, onResult, onError, [=, this] { return GetCatalogItemsResult{title_.Catalog(request.CatalogVersion)}; });
+  void GetCatalogItems(const GetCatalogItemsRequest& request,
+                       PlayFabCallback<GetCatalogItemsResult> onResult, OnError onError) override {
+    Send("GetCatalogItems", request, onResult, onError,
+         [=, this] { return GetCatalogItemsResult{title_.Catalog(request.CatalogVersion)}; });
   }
 
-  void GetStoreItems(const GetStoreItemsRequest& request, PlayFabCallback<GetStoreItemsResult> onResult, OnError onError) override {
-    Send("GetStoreItems", request, onResult, onError, [=, this] { return GetStoreItemsResult{title_.Store(request.StoreId)}; });
+  void GetStoreItems(const GetStoreItemsRequest& request,
+                     PlayFabCallback<GetStoreItemsResult> onResult, OnError onError) override {
+    Send("GetStoreItems", request, onResult, onError,
+         [=, this] { return GetStoreItemsResult{title_.Store(request.StoreId)}; });
   }
 
  private:
@@ -99,8 +146,9 @@ return UpdateUserDataResult{}; });
     if constexpr (!std::is_empty_v<Request>) args = ToJson(request);
     const bool isAllowed = IsClientLoggedIn() || std::is_same_v<Result, LoginResult>;
     const auto result = std::make_shared<Result>();
-    Exchange(std::move(call), std::move(args), isAllowed, [=] { *result = serve(); },
-             [=] { onResult(*result); }, std::move(onError));
+    Exchange(
+        std::move(call), std::move(args), isAllowed, [=] { *result = serve(); },
+        [=] { onResult(*result); }, std::move(onError));
   }
 
   Task<> Exchange(std::string call, Json args, bool isAllowed, std::function<void()> serve,

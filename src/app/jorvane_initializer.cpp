@@ -3,8 +3,17 @@
 #include "app/adapter/jorvane_adapter.h"
 #include "content/localization/localization_controller.h"
 #include "core/log/debug.h"
+#include "engagement/analytics/analytics_manager.h"
+#include "engagement/analytics/providers/amplitude_controller.h"
+#include "engagement/analytics/providers/appsflyer_controller.h"
+#include "engagement/analytics/providers/bugsnag_controller.h"
+#include "engagement/analytics/providers/facebook_controller.h"
+#include "engagement/analytics/providers/firebase_analytics_controller.h"
 #include "engagement/consent/consent_controller.h"
 #include "engagement/consent/geo_location_controller.h"
+#include "engagement/firebase/auth_controller.h"
+#include "engagement/firebase/dependencies_controller.h"
+#include "engagement/firebase/firestore_controller.h"
 #include "engagement/remote_config/remote_config_controller.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/input.h"
@@ -26,12 +35,23 @@ std::vector<ServiceInitialization> CreateBasicServices() {
       Register<JV_LocalizationController>(),
       Register<JV_GeoLocationController>(),
       Register<JV_ConsentController, JV_GeoLocationController>(),
+      Register<JV_BugsnagController>(),
   };
 }
 
 std::vector<ServiceInitialization> CreateServices() {
+  using Firebase = JV_FirebaseDependenciesController;
   return {
-      Register<JV_RemoteConfigController>(),
+      Register<Firebase>(),
+      Register<JV_FirebaseAuthController, JV_AnalyticsManager, Firebase>(),
+      Register<JV_FirestoreController, JV_AnalyticsManager, JV_FirebaseAuthController, Firebase>(),
+      Register<JV_AnalyticsManager, JV_FirebaseAnalyticsController, JV_AppsflyerController,
+               JV_AmplitudeController>(),
+      Register<JV_FirebaseAnalyticsController, Firebase>(),
+      Register<JV_AppsflyerController>(),
+      Register<JV_AmplitudeController>(),
+      Register<JV_RemoteConfigController, JV_AnalyticsManager, Firebase>(),
+      Register<JV_FacebookController>(),
       Register<JV_PlayFabController>(),
   };
 }

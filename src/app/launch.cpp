@@ -26,6 +26,7 @@ void LaunchFramework() {
   Instantiate(BackgroundMusicTemplate, SceneObject::World());
   WireAdapter();
   WireConsent();
+  WireAnalytics();
   WirePlayfab();
   StateManager::instance();
   Scenes::LoadNow(EnumName(GameScene::Preloader));

@@ -1,4 +1,5 @@
 #include "app/adapter/jorvane_adapter.h"
+#include "engagement/analytics/analytics_manager.h"
 #include "platform/engine/waits.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "userdata/user_data.h"
@@ -50,6 +51,7 @@ Task<> JorvaneAdapter::RequestToUseCheat(std::string cheatName, int amount,
   AddToStatistic(UserGameStatisticType::GemsSpent, price);
   AddToStatistic(UserGameStatisticType::Power_Used, 1);
   userStatistics().Save();
+  JV_AnalyticsManager::instance().OnCheatUsed(cheatName);
   resultCallback(true);
 }
 

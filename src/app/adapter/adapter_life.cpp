@@ -5,6 +5,7 @@
 #include "core/common/locale.h"
 #include "core/log/debug.h"
 #include "core/settings/game_settings.h"
+#include "engagement/analytics/analytics_manager.h"
 #include "engagement/consent/consent_controller.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "userdata/user_data.h"
@@ -43,6 +44,7 @@ void JorvaneAdapter::OnMainStateFirstTime() {
   if (!std::exchange(firstTimeOnMainState_, false)) return;
   userStatistics().OnAppOpened();
   OnVCAmountChangedEvent.RaiseCatching(LogFailure, GetMainCurrency(), 0);
+  TriggerFirestoreUpdate();
 }
 
 void JorvaneAdapter::OnMainSceneFirstTime() {
@@ -50,7 +52,9 @@ void JorvaneAdapter::OnMainSceneFirstTime() {
   TryShowCCPANotice();
 }
 
-void JorvaneAdapter::UpdateConsent() {}
+void JorvaneAdapter::UpdateConsent() {
+  JV_AnalyticsManager::instance().SetGdprConsent(JV_ConsentController::instance().HaveConsent());
+}
 
 void JorvaneAdapter::TryShowCCPANotice() {
   if (JV_ConsentController::instance().IsCCPANoticeRequired()) {
@@ -71,6 +75,7 @@ void JorvaneAdapter::OnApplicationQuit() {
   Debug::ListenToEngineLog(false);
   Debug::CloseLogFile();
   for (IService* service : Services()) service->OnApplicationQuit();
+  nextUpload_.Cancel();
 }
 
 }  // namespace Jorvane

@@ -3,6 +3,7 @@
 
 #include "app/adapter/jorvane_adapter.h"
 #include "core/remote_config/remote_config.h"
+#include "engagement/analytics/analytics_manager.h"
 #include "platform/engine/preferences.h"
 #include "ui/end_animations/end_animation_controller.h"
 #include "userdata/user_data.h"
@@ -34,6 +35,8 @@ AnimType AnimationFor(bool isEndGame, bool isWon) {
 
 void JorvaneAdapter::NewGameStarted(bool isContinue) {
   roundsStartedSinceGameStart_ = 0;
+  JV_AnalyticsManager::instance().OnGameStarted(launchedGame.gameType, launchedGame.gameModeIndex,
+                                                isContinue);
   if (!isContinue) userStatistics().NewGameStarted(launchedGame.gameType);
 }
 
@@ -85,6 +88,7 @@ Task<> JorvaneAdapter::RequestEndAnimation(bool isEndGame, bool isWon, std::stri
 }
 
 void JorvaneAdapter::RoundCompleted(bool won) {
+  JV_AnalyticsManager::instance().OnRoundCompleted();
   userStatistics().RoundCompleted(launchedGame.gameType, won);
 }
 
@@ -95,6 +99,7 @@ void JorvaneAdapter::GameCompleted(int score, int durationSeconds, bool won) {
   if (won && launchedGame.gameType == GameStartedType::VsRobot) {
     AddVCToPlayer(RemoteInt(RCJV_BONUS_WIN_GAME, 0), JV_GemReceiveReason::Won);
   }
+  JV_AnalyticsManager::instance().OnGameCompleted();
 }
 
 void JorvaneAdapter::GameAborted() {

@@ -15,6 +15,7 @@
 #include "core/versions/semantic_version.h"
 #include "platform/engine/event.h"
 #include "platform/engine/task.h"
+#include "platform/engine/waits.h"
 #include "platform/formats/culture.h"
 
 namespace Jorvane {
@@ -163,17 +164,24 @@ class JorvaneAdapter final : public SceneSingleton<JorvaneAdapter> {
 
   CultureInfo CurrentCulture;
 
+  // The player's document on Firestore: adapter_upload.cpp.
+
+  // Uploads it in a second, and from then on at the interval that remote config sets.
+  void TriggerFirestoreUpdate();
+
  private:
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
   void CheckInternalOptions(const std::string& optionName);
+  Task<> UpdateUserDataOnFirestore(float interval);
 
   std::optional<std::vector<JV_MenuButtonEntry>> menuSceneButtonsOrder_;
   bool firstTimeOnMainState_ = true;
   bool firstTimeOnMainScene_ = true;
   int roundsStartedSinceGameStart_ = 0;
+  Timer nextUpload_;
 };
 
 }  // namespace Jorvane

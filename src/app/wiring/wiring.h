@@ -6,6 +6,7 @@ namespace Jorvane {
 
 void WireAdapter();
 void WireConsent();
+void WireAnalytics();
 void WirePlayfab();
 
 }  // namespace Jorvane

@@ -58,6 +58,19 @@ std::optional<CultureInfo> FindCulture(std::string_view wanted, Property propert
   return wanted.empty() || found == cultures.end() ? std::nullopt : std::optional(*found);
 }
 
+// The fields that `skeleton` names, as the culture arranges them.
+std::string FormatFields(const CultureInfo& culture, const char16_t* skeleton, DateTime time) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::DateFormat> format(
+      icu::DateFormat::createInstanceForSkeleton(skeleton, LocaleOf(culture), status));
+  Check(status);
+  format->setTimeZone(*icu::TimeZone::getGMT());  // the reading is shown as it stands
+  const std::chrono::duration<UDate, std::milli> sinceEpoch =
+      std::chrono::floor<std::chrono::seconds>(time.ticks - DateTime::kUnixEpoch);
+  icu::UnicodeString text;
+  return Narrow(format->format(sinceEpoch.count(), text));
+}
+
 }  // namespace
 
 CultureInfo::CultureInfo(std::string_view name)
@@ -127,14 +140,11 @@ std::string CultureInfo::FormatCurrency(double amount, int decimals) const {
 }
 
 std::string CultureInfo::ShortDate(DateTime date) const {
-  UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::DateFormat> format(
-      icu::DateFormat::createInstanceForSkeleton(u"yMd", LocaleOf(*this), status));
-  Check(status);
-  format->setTimeZone(*icu::TimeZone::getGMT());  // the reading is shown as it stands
-  const std::chrono::duration<UDate, std::milli> sinceEpoch = date.Day().time_since_epoch();
-  icu::UnicodeString text;
-  return Narrow(format->format(sinceEpoch.count(), text));
+  return FormatFields(*this, u"yMd", date);
+}
+
+std::string CultureInfo::LongTime(DateTime time) const {
+  return ReplaceAll(FormatFields(*this, u"jms", time), "\u202F", " ");
 }
 
 std::string CultureInfo::ToUpper(std::string_view text) const {

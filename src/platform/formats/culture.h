@@ -36,6 +36,8 @@ class CultureInfo {
   std::string FormatCurrency(double amount, int decimals = 2) const;
   // All digits, with the year in full.
   std::string ShortDate(DateTime date) const;
+  // With the seconds: "3:07:09 PM".
+  std::string LongTime(DateTime time) const;
 
   std::string ToUpper(std::string_view text) const;
   std::string ToLower(std::string_view text) const;

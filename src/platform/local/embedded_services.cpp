@@ -2,7 +2,11 @@
 
 #include "platform/engine/host.h"
 #include "platform/local/backend.h"
+#include "platform/local/local_analytics.h"
+#include "platform/local/local_appsflyer.h"
 #include "platform/local/local_consent_site.h"
+#include "platform/local/local_firebase.h"
+#include "platform/local/local_firestore.h"
 #include "platform/local/local_remote_config.h"
 #include "platform/local/local_web.h"
 #include "platform/local/playfab/local_playfab.h"
@@ -16,6 +20,10 @@ namespace {
 void ProvideSdks(const std::shared_ptr<Backend>& backend) {
   sdk::Provide<sdk::PlayFabClientAPI>(MakeLocalPlayFab(backend));
   sdk::Provide<sdk::FirebaseRemoteConfig>(std::make_shared<LocalRemoteConfig>(backend));
+  sdk::Provide<sdk::Firestore>(std::make_shared<LocalFirestore>(backend));
+  sdk::Provide<sdk::AppsFlyer>(std::make_shared<LocalAppsFlyer>(backend));
+  ProvideFirebase(backend);
+  ProvideAnalytics(backend);
 }
 
 // The services that the app reaches by web request, at "local://NAME".

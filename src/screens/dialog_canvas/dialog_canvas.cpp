@@ -5,6 +5,7 @@
 #include "core/log/debug.h"
 #include "core/remote_config/remote_config.h"
 #include "core/scenes/scene_controller.h"
+#include "engagement/analytics/analytics_manager.h"
 #include "engagement/support/support_report.h"
 #include "screens/dialog_canvas/call_watch.h"
 #include "screens/menus/top_menu_bar.h"
@@ -48,6 +49,7 @@ void DialogCanvas::ServeWaysOut() {
   Serve(RaiseContactUsRequest, [] {
     SendMailCrossPlatform::SendContactUsEmail(
         RemoteConfig::GetRCValueStr(RCJorvaneInternal::RCJV_CONTACT_EMAIL));
+    JV_AnalyticsManager::instance().OnContactUsEmailClicked();
   });
 }
 

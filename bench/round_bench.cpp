@@ -5,6 +5,8 @@
 #include "game/table/cards/ui_card.h"
 #include "game/table/cards/ui_card_button.h"
 #include "launch/launch.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/waits.h"
 #include "support/temp_folder.h"
 
 namespace Spades {
@@ -23,8 +25,7 @@ class App : private TempFolder, public drive::Simulation {
   }
 
   // From the deal to the score sheet.
-  drive::FrameProfile PlayRound(bool drawn) {
-    SetDrawing(drawn);
+  drive::FrameProfile PlayRound() {
     TakeProfile();
     player_.FinishRound();
     return TakeProfile();
@@ -34,6 +35,21 @@ class App : private TempFolder, public drive::Simulation {
 
  private:
   drive::TablePlayer player_{*this};
+};
+
+// Batches every frame that has changed, but leaves out the pixels, which without a GPU would take
+// minutes for a round.
+struct DrawCallCounter : Tracked {
+  DrawCallCounter() { Count(); }
+
+  Task<> Count() {
+    for (UiSystem ui;; co_await NextFrame()) {
+      co_await EndOfFrame();
+      if (Screen::TakeRedrawRequest()) most = std::max(most, ui.Draw().size());
+    }
+  }
+
+  std::size_t most = 0;
 };
 
 std::vector<Ref<Component>> CardObjects() {
@@ -49,16 +65,16 @@ void WholeRound(benchmark::State& state) {
   App app;
   const auto cardsAtFirst = CardObjects();
   for (auto _ : state) {
-    const drive::FrameProfile drawn = app.PlayRound(/*drawn=*/true);
-    state.counters["update_p99_ms"] = drive::Percentile(drawn.updateMs, 0.99);
-    state.counters["draw_p99_ms"] = drive::Percentile(drawn.drawMs, 0.99);
-    state.counters["draw_calls"] = drawn.mostDrawCalls;
-    state.counters["drawn_share"] = 1.0 * drawn.drawMs.size() / drawn.updateMs.size();
+    const drive::Stopwatch watch;
+    const std::vector<float> updateMs = app.PlayRound().updateMs;
+    state.counters["undrawn_speed"] =
+        updateMs.size() * App::kFrameSeconds * 1000 / watch.Milliseconds();
+    state.counters["update_p99_ms"] = drive::Percentile(updateMs, 0.99);
 
     app.StartNextRound();
-    const drive::Stopwatch watch;
-    const double seconds = app.PlayRound(/*drawn=*/false).updateMs.size() * App::kFrameSeconds;
-    state.counters["undrawn_speed"] = seconds * 1000 / watch.Milliseconds();
+    DrawCallCounter counter;
+    app.PlayRound();
+    state.counters["draw_calls"] = counter.most;
   }
   state.counters["cards_created"] = std::ranges::count_if(
       CardObjects(), [&](const auto& card) { return std::ranges::count(cardsAtFirst, card) == 0; });

@@ -15,6 +15,7 @@
 #include "engagement/firebase/dependencies_controller.h"
 #include "engagement/firebase/firestore_controller.h"
 #include "engagement/remote_config/remote_config_controller.h"
+#include "monetization/ads/ad_controller.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/input.h"
 #include "platform/engine/waits.h"
@@ -51,6 +52,7 @@ std::vector<ServiceInitialization> CreateServices() {
       Register<JV_AppsflyerController>(),
       Register<JV_AmplitudeController>(),
       Register<JV_RemoteConfigController, JV_AnalyticsManager, Firebase>(),
+      Register<JV_AdController, JV_RemoteConfigController>(),
       Register<JV_FacebookController>(),
       Register<JV_PlayFabController>(),
   };

@@ -5,6 +5,7 @@
 #include "app/wiring/wiring.h"
 #include "content/audio/playlist_audio_controller.h"
 #include "core/scenes/game_scene.h"
+#include "monetization/ads/ad_slots.h"
 #include "platform/engine/scenes.h"
 
 namespace Jorvane {
@@ -23,10 +24,13 @@ void LoadSettings() {
 
 void LaunchFramework() {
   LoadSettings();
-  Instantiate(BackgroundMusicTemplate, SceneObject::World());
+  auto& music =
+      Instantiate<JV_PlaylistAudioController>(BackgroundMusicTemplate, SceneObject::World());
+  Instantiate(AdSlotsTemplate, SceneObject::World()).KeepAcrossScenes();
   WireAdapter();
   WireConsent();
   WireAnalytics();
+  WireAds(music);
   WirePlayfab();
   StateManager::instance();
   Scenes::LoadNow(EnumName(GameScene::Preloader));

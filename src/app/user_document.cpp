@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log/debug.h"
+#include "monetization/ads/ad_controller.h"
 #include "platform/engine/screen.h"
 #include "userdata/user_data.h"
 
@@ -47,6 +48,20 @@ void AddGameStatToDictionary(UserGameStatisticType type, Json& data,
       data[name + ending] = statistics.GetUserStatistic(type)->GetStatisticValueSinceXDays(days, 0);
     }
     data[periods.empty() ? name : name + "_Total"] = statistics.GetStatValue(type, 0);
+  });
+}
+
+void AddAdTypeRatios(JV_Analytics_Ad_Type adType, Json& data, const std::string& name) {
+  AddGuarded(fmt::format("AddAdTypeRatios[{}]", adType), [&] {
+    using enum AdMetricType;
+    const auto ratio = [&](AdMetricType part, AdMetricType whole, int days) {
+      const auto& ads = JV_AdController::instance();
+      return Percent(ads.GetMetricValueSinceXDays(adType, part, days),
+                     ads.GetMetricValueSinceXDays(adType, whole, days));
+    };
+    data[name + "_Success_Ratio_1D"] = ratio(impression, requested, 1);
+    data[name + "_Success_Ratio_1W"] = ratio(impression, requested, 7);
+    data[name + "_Click_Ratio_1W"] = ratio(clicked, impression, 7);
   });
 }
 
@@ -99,6 +114,10 @@ Json BuildUserDocument() {
   AddGameStatToDictionary(RoundsWinningRatio, data, {}, "Current_Winning_Ratio");
   AddGameStatToDictionary(LastAILevelStarted, data, {}, "Current_Game_Difficulty");
   AddGameStatToDictionary(Invites_Sent, data, kDayWeekMonth);
+
+  AddAdTypeRatios(JV_Analytics_Ad_Type::Interstitial, data, "Interstitials");
+  AddAdTypeRatios(JV_Analytics_Ad_Type::Banner, data, "Banners");
+  AddAdTypeRatios(JV_Analytics_Ad_Type::RewardedVideo, data, "Rewarded");
 
   AddNetworkReachability(NetworkReachability::NotReachable, data, "Network_Offline");
   AddNetworkReachability(NetworkReachability::ReachableViaLocalAreaNetwork, data, "Network_Wifi");

@@ -1,5 +1,7 @@
 #include "app/adapter/jorvane_adapter.h"
+#include "core/log/debug.h"
 #include "engagement/analytics/analytics_manager.h"
+#include "monetization/ads/ad_controller.h"
 #include "platform/engine/waits.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "userdata/user_data.h"
@@ -58,6 +60,19 @@ Task<> JorvaneAdapter::RequestToUseCheat(std::string cheatName, int amount,
 void JorvaneAdapter::PromptToGetGems(const std::string& sourceCheatName, int costOfItem) {
   DialogCanvasController::RequestFloatingStorePrompt(MainPlayfabGemStore(), sourceCheatName,
                                                      costOfItem);
+}
+
+Task<> JorvaneAdapter::RequestToWatchRewardedVideo(std::function<void(bool)> OnWatchFinished,
+                                                   int rewardAmount) {
+  bool watched = false;
+  try {
+    watched = co_await JV_AdController::instance().RequestRewardedVideo();
+    if (watched) AddVCToPlayer(rewardAmount, JV_GemReceiveReason::Purchased);
+  } catch (const std::exception& exception) {
+    Debug::LogHandledException(exception);
+    DialogCanvasController::RequestErrorPrompt(Localized("JV_RewardedVideo_Error"));
+  }
+  OnWatchFinished(watched);
 }
 
 void JorvaneAdapter::OnVCAmountChanged(const VirtualCurrency& vc, int diff) {

@@ -6,7 +6,9 @@
 #include "core/log/debug.h"
 #include "core/settings/game_settings.h"
 #include "engagement/analytics/analytics_manager.h"
+#include "engagement/analytics/providers/appsflyer_controller.h"
 #include "engagement/consent/consent_controller.h"
+#include "monetization/ads/ad_controller.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "userdata/user_data.h"
 
@@ -53,13 +55,21 @@ void JorvaneAdapter::OnMainSceneFirstTime() {
 }
 
 void JorvaneAdapter::UpdateConsent() {
-  JV_AnalyticsManager::instance().SetGdprConsent(JV_ConsentController::instance().HaveConsent());
+  const bool consent = JV_ConsentController::instance().HaveConsent();
+  JV_AnalyticsManager::instance().SetGdprConsent(consent);
+  JV_AdController::instance().SetGdprConsent(consent);
 }
 
 void JorvaneAdapter::TryShowCCPANotice() {
   if (JV_ConsentController::instance().IsCCPANoticeRequired()) {
     DialogCanvasController::RequestCCPANotice();
   }
+}
+
+void JorvaneAdapter::OnCrossPromoAppClicked(const std::string& appName, const std::string& appId) {
+  Debug::Log("Cross Promo App Clicked " + appName);
+  JV_AnalyticsManager::instance().OnAppCrossPromoClicked(appName);
+  JV_AppsflyerController::instance().CrossPromoteApp(appId);
 }
 
 void JorvaneAdapter::OnApplicationFocus(bool hasFocus) {

@@ -5,6 +5,7 @@
 #include "app/states/main_states.h"
 #include "app/states/state_manager.h"
 #include "core/settings/game_settings.h"
+#include "monetization/ads/ad_controller.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/waits.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
@@ -63,7 +64,7 @@ void JorvaneAdapter::ContinueFirstGameModeInProgress() {
 void JorvaneAdapter::ContinueGame(int gameModeIndex) {
   const MainMenuGameButton& button = Buttons().at(gameModeIndex);
   launchedGame = {true, button.gameType, gameModeIndex, button.optionalParameters};
-  EnterGameplay();
+  JV_AdController::instance().RequestInterstitial(InterstitialPlacement::I3, EnterGameplay);
 }
 
 void JorvaneAdapter::ForceContinueOrStartDefaultGameMode() {
@@ -108,8 +109,9 @@ void JorvaneAdapter::StartNewGameWithCurrentMode() {
                        launchedGame.optionalParameters);
 }
 
-void JorvaneAdapter::StartGameScene(bool /*tryShowInterstitial*/) {
-  EnterGameplay();
+void JorvaneAdapter::StartGameScene(bool tryShowInterstitial) {
+  if (!tryShowInterstitial) return EnterGameplay();
+  JV_AdController::instance().RequestInterstitial(InterstitialPlacement::I2, EnterGameplay);
 }
 
 Task<> JorvaneAdapter::AutoLaunchGameMode() {

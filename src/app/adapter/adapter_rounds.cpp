@@ -4,6 +4,7 @@
 #include "app/adapter/jorvane_adapter.h"
 #include "core/remote_config/remote_config.h"
 #include "engagement/analytics/analytics_manager.h"
+#include "monetization/ads/ad_controller.h"
 #include "platform/engine/preferences.h"
 #include "ui/end_animations/end_animation_controller.h"
 #include "userdata/user_data.h"
@@ -41,8 +42,11 @@ void JorvaneAdapter::NewGameStarted(bool isContinue) {
 }
 
 void JorvaneAdapter::StartNewRound(std::function<void()> onNewRoundStarted) {
-  ++roundsStartedSinceGameStart_;
-  if (onNewRoundStarted) onNewRoundStarted();
+  if (++roundsStartedSinceGameStart_ > 1) {
+    JV_AdController::instance().RequestInterstitial(InterstitialPlacement::I4, onNewRoundStarted);
+  } else if (onNewRoundStarted) {
+    onNewRoundStarted();
+  }
 }
 
 Task<> JorvaneAdapter::StartNewRound() {
@@ -82,9 +86,14 @@ void JorvaneAdapter::GameStateSaved() {
 
 Task<> JorvaneAdapter::RequestEndAnimation(bool isEndGame, bool isWon, std::string customContent,
                                            std::string customContentAdditional) {
+  auto& ads = JV_AdController::instance();
+  ads.HideBottomBanner();
   co_await EndAnimationController::instance().PlayAnimation(AnimationFor(isEndGame, isWon),
                                                             customContent, customContentAdditional);
-  OnEndAnimationComplete.Raise();
+  ads.RequestInterstitial(InterstitialPlacement::I5, [&ads] {
+    ads.RequestBottomBanner();
+    OnEndAnimationComplete.Raise();
+  });
 }
 
 void JorvaneAdapter::RoundCompleted(bool won) {

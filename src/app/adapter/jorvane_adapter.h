@@ -100,6 +100,8 @@ class JorvaneAdapter final : public SceneSingleton<JorvaneAdapter> {
   Task<> RequestToUseCheat(std::string cheatName, int amount,
                            std::function<void(bool)> resultCallback);
   void PromptToGetGems(const std::string& sourceCheatName, int costOfItem);
+  // Pays for a video watched to its end, and answers once whatever happens.
+  Task<> RequestToWatchRewardedVideo(std::function<void(bool)> OnWatchFinished, int rewardAmount);
   void OnVCAmountChanged(const VirtualCurrency& vc, int diff);
 
   // Starting and continuing a mode: adapter_modes.cpp. A button or an index that is not in the
@@ -161,6 +163,8 @@ class JorvaneAdapter final : public SceneSingleton<JorvaneAdapter> {
   // Tells analytics and ads whether they have the player's consent.
   static void UpdateConsent();
   static void TryShowCCPANotice();
+  // Opens the promoted app's store page, with the click attributed to this app.
+  void OnCrossPromoAppClicked(const std::string& appName, const std::string& appId);
 
   CultureInfo CurrentCulture;
 

@@ -10,6 +10,7 @@
 #include "core/remote_config/remote_config.h"
 #include "core/scenes/scene_controller.h"
 #include "engagement/consent/consent_controller.h"
+#include "monetization/cross_promotion/cross_promotion_controller.h"
 #include "platform/engine/game_time.h"
 #include "platform/sdk/device.h"
 #include "platform/sdk/registry.h"
@@ -62,6 +63,7 @@ void LoadingState::OnSceneChanged(GameScene, GameScene) {
 
 Task<> LoadingState::OnServicesInitialized() {
   JorvaneAdapter::UpdateConsent();
+  JV_CrossPromotionController::instance().Init();
   MoveToMainState();
   co_return;
 }

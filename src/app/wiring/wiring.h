@@ -4,9 +4,12 @@
 // once, before the first scene, and has its own source file.
 namespace Jorvane {
 
+class JV_PlaylistAudioController;
+
 void WireAdapter();
 void WireConsent();
 void WireAnalytics();
+void WireAds(JV_PlaylistAudioController& music);
 void WirePlayfab();
 
 }  // namespace Jorvane

@@ -1,10 +1,13 @@
 #include "game/sheets/restart_sheet.h"
 
+#include "core/screen/dpi_manager.h"
+#include "core/screen/scale_factor_manager.h"
 #include "game/flow/cheat_manager.h"
 #include "game/flow/game.h"
 #include "game/sheets/sheet_pieces.h"
 #include "game/sheets/sheet_templates.h"
 #include "game/table/cards/card_picture.h"
+#include "platform/sdk/appodeal.h"
 #include "ui/kit/frames.h"
 #include "ui/kit/kit.h"
 
@@ -16,13 +19,20 @@ namespace {
 
 constexpr float kMessageHeight = 76;
 constexpr float kPictureHeight = 320;
-constexpr int kAdTop = 171;  // In the middle of the picture.
+constexpr float kPictureMiddle = 296;  // below the top of the sheet
+
+// An ad is measured in dp, which on a tablet are smaller than points.
+float PointsPerDp() {
+  return DPIManager::DPI_Ratio() / ScaleFactorManager::scaleFactor();
+}
 
 // A royal flush, where the ad goes when there is one.
 void AddFan(SceneObject& felt) {
   constexpr std::array kFaces{Faces::ten, Faces::J, Faces::Q, Faces::K, Faces::A};
+  SceneObject& fan = kit::Group(felt, "Fan");
+  fan.Rect().SetScale(PointsPerDp());
   for (float turn = 28; Faces face : kFaces) {
-    kit::Picture(felt, "Picture", FaceAddress({face, Suits::Spades}))
+    kit::Picture(fan, "Picture", FaceAddress({face, Suits::Spades}))
         .Rect()
         .Place(Anchor::Center, {0, -130}, kCardSize * 1.4f)
         .SetPivot({0.5f, -0.5f})
@@ -70,7 +80,8 @@ SceneObject& RestartSheetTemplate(SceneObject& parent) {
   auto [root, sheet, body] =
       BottomSheet<UIRestartPopUp>(parent, "RestartSheet", JV_ModalWindowBottomSheetType::MEDIUM);
   sheet.destroyOnClose = false;
-  sheet.mrecYPosition = kAdTop;
+  sheet.mrecYPosition =
+      std::lround(kPictureMiddle - sdk::Appodeal::kMrecSize.y / 2 * PointsPerDp());
   sheet.SetTitle(LocalizationKeyGroup("GM_RestartPopUp_Title"));
 
   body.Require<VerticalLayout>().SetPadding(Padding::Symmetric(Space::Gutter, 0));

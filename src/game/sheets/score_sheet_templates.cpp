@@ -5,9 +5,11 @@
 #include "game/sheets/sheet_pieces.h"
 #include "game/sheets/sheet_templates.h"
 #include "platform/widgets/mask.h"
+#include "platform/widgets/widget_tweens.h"
 #include "ui/effects/panel_tweens.h"
 #include "ui/kit/frames.h"
 #include "ui/kit/kit.h"
+#include "ui/layout/screen_metrics.h"
 
 namespace Spades {
 
@@ -196,6 +198,22 @@ void MakeFoldable(UIEndRoundScorePopUp& sheet, const Table& table) {
   }
 }
 
+class FadesIn : public FadeGroup {
+  void OnEnable() override {
+    SetAlpha(0);
+    tween::Fade(*this, 1, 0.35f);
+  }
+};
+
+// The ad lies over the table, so the table's controls go out of reach. The top bar's do not.
+void ShadeTable(SceneObject& content) {
+  Image& shade = Box(content, "Shade", Ink::Backdrop.Faded(0.7f));
+  shade.takesHits = true;
+  shade.Rect().Fill({.top = UnsafeTop() + Common::GetTopMenuHeightInPoints()});
+  shade.Object().Add<FadesIn>();
+  shade.Object().SendToBack();
+}
+
 template <typename Window>
 struct EndSheet {
   Window& sheet;
@@ -211,6 +229,7 @@ EndSheet<Window> BuildEndSheet(SceneObject& parent, const char* name, MrecPlacem
                            SheetHeight(Sheet::LineCount, kButtonsHeight));
   sheet.showMrec = true;
   sheet.placement = placement;
+  ShadeTable(*root.Find("Content"));
   MakeFoldable(sheet, AddTable(sheet, body));
 
   Button& main = TextButton(body, mainButton, "GM_ScorePopUp_Button_" + mainButton);

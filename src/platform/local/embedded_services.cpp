@@ -1,6 +1,7 @@
 #include "platform/local/embedded_services.h"
 
 #include "platform/engine/host.h"
+#include "platform/local/ads/local_ad_network.h"
 #include "platform/local/backend.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_appsflyer.h"
@@ -8,6 +9,7 @@
 #include "platform/local/local_firebase.h"
 #include "platform/local/local_firestore.h"
 #include "platform/local/local_remote_config.h"
+#include "platform/local/local_storage.h"
 #include "platform/local/local_web.h"
 #include "platform/local/playfab/local_playfab.h"
 #include "platform/sdk/registry.h"
@@ -18,12 +20,14 @@ namespace {
 
 // The services that the app calls through an SDK.
 void ProvideSdks(const std::shared_ptr<Backend>& backend) {
+  sdk::Provide<sdk::Appodeal>(std::make_shared<LocalAdNetwork>(backend));
   sdk::Provide<sdk::PlayFabClientAPI>(MakeLocalPlayFab(backend));
   sdk::Provide<sdk::FirebaseRemoteConfig>(std::make_shared<LocalRemoteConfig>(backend));
   sdk::Provide<sdk::Firestore>(std::make_shared<LocalFirestore>(backend));
   sdk::Provide<sdk::AppsFlyer>(std::make_shared<LocalAppsFlyer>(backend));
   ProvideFirebase(backend);
   ProvideAnalytics(backend);
+  sdk::Provide<sdk::FirebaseStorage>(std::make_shared<LocalStorage>(backend));
 }
 
 // The services that the app reaches by web request, at "local://NAME".
@@ -35,6 +39,7 @@ std::shared_ptr<LocalWeb> MakeSites(const std::shared_ptr<Backend>& backend) {
     return sdk::WebResponse::Answer(answer ? 200 : 404, answer.value_or(""));
   });
   sites->Serve("consent", ConsentSite(backend));
+  sites->Serve("storage", StorageSite(backend));
   return sites;
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "monetization/cross_promotion/rotation.h"
+#include "platform/engine/task.h"
+
+namespace Jorvane {
+
+class LocalizedText;
+
+class JV_CrossPromotionMrec : public PromotionView {
+ public:
+  void SetupMrec(const CrossPromotionAppMrecConfig& app);
+  void SetupMrec(const CrossPromotionFeatureMrecConfig& feature);
+
+  Ref<Image> ButtonBackground;
+  Ref<LocalizedText> ButtonText;
+  Ref<JV_DynamicImage> ButtonIcon;
+  Ref<JV_DynamicImage> AppIcon;
+  // These two are optional.
+  Ref<LocalizedText> Message;
+  Ref<LocalizedText> Title;
+
+ private:
+  void SetupLook(const CrossPromotionMrecConfig& config);
+  // This app's own picture of the feature from cloud storage, or else the framework's.
+  Task<> LoadFeatureIcon(std::string word);
+};
+
+class JV_CrossPromotionMrecController final
+    : public PromotionRotation<JV_CrossPromotionMrecController, PromotedMrec> {
+ public:
+  // In canvas units from the top centre.
+  void Show(Vec2 position);
+
+  Template mrecAppTemplate;
+  Template mrecFeatureTemplate;
+
+ private:
+  std::vector<PromotedMrec> Items() const override;
+  int Duration() const override;
+  PromotionView& CreateView(const PromotedMrec& item) override;
+
+  Vec2 mrecPosition_;
+};
+
+// The controller, on the canvas of the MREC's slot.
+SceneObject& PromotedMrecsTemplate(SceneObject& canvas);
+
+}  // namespace Jorvane

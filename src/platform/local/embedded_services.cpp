@@ -2,6 +2,7 @@
 
 #include "platform/engine/host.h"
 #include "platform/local/ads/local_ad_network.h"
+#include "platform/local/app_store/local_app_store.h"
 #include "platform/local/backend.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_appsflyer.h"
@@ -21,6 +22,7 @@ namespace {
 // The services that the app calls through an SDK.
 void ProvideSdks(const std::shared_ptr<Backend>& backend) {
   sdk::Provide<sdk::Appodeal>(std::make_shared<LocalAdNetwork>(backend));
+  sdk::Provide<sdk::AppStore>(std::make_shared<LocalAppStore>(backend));
   sdk::Provide<sdk::PlayFabClientAPI>(MakeLocalPlayFab(backend));
   sdk::Provide<sdk::FirebaseRemoteConfig>(std::make_shared<LocalRemoteConfig>(backend));
   sdk::Provide<sdk::Firestore>(std::make_shared<LocalFirestore>(backend));

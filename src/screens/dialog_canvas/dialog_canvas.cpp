@@ -26,6 +26,7 @@ void DialogCanvas::OnEnable() {
   ServePrompts();
   ServeSheets();
   ServeSpinners();
+  ServeGemStore();
   ServeWaysOut();
 }
 

@@ -38,6 +38,7 @@ class DialogCanvas : public DialogCanvasController {
   void ServePrompts();
   void ServeSheets();
   void ServeSpinners();
+  void ServeGemStore();
 
   std::vector<EventBase*> served_;
 };

@@ -21,6 +21,7 @@
 #include "platform/engine/waits.h"
 #include "userdata/playfab/playfab_controller.h"
 #include "userdata/version_migrator.h"
+#include "engagement/notifications/notification_controller.h"
 
 namespace Jorvane {
 namespace {
@@ -55,6 +56,7 @@ std::vector<ServiceInitialization> CreateServices() {
       Register<JV_AdController, JV_RemoteConfigController>(),
       Register<JV_FacebookController>(),
       Register<JV_PlayFabController>(),
+      Register<JV_NotificationController, JV_FirestoreController, JV_RemoteConfigController>(),
   };
 }
 

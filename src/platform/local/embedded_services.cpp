@@ -15,6 +15,7 @@
 #include "platform/local/playfab/local_playfab.h"
 #include "platform/sdk/registry.h"
 #include "platform/sdk/versions.h"
+#include "platform/local/local_notifications.h"
 
 namespace Jorvane::local {
 namespace {
@@ -30,6 +31,7 @@ void ProvideSdks(const std::shared_ptr<Backend>& backend) {
   ProvideFirebase(backend);
   ProvideAnalytics(backend);
   sdk::Provide<sdk::FirebaseStorage>(std::make_shared<LocalStorage>(backend));
+  sdk::Provide<sdk::AndroidNotificationCenter>(std::make_shared<LocalNotifications>(backend));
 }
 
 // The services that the app reaches by web request, at "local://NAME".

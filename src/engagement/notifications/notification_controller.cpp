@@ -1,0 +1,185 @@
+#include "engagement/notifications/notification_controller.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "content/localization/localization_controller.h"
+#include "core/settings/game_settings.h"
+#include "engagement/firebase/firestore_controller.h"
+#include "engagement/remote_config/remote_config_controller.h"
+#include "platform/engine/waits.h"
+#include "platform/formats/composite_format.h"
+#include "platform/formats/strings.h"
+#include "ui/palette/color_palette.h"
+#include "userdata/preferences/user_preferences.h"
+#include "userdata/statistics/keywords.h"
+#include "userdata/statistics/user_statistics.h"
+#include "userdata/user_data.h"
+
+namespace Jorvane {
+namespace {
+
+constexpr int kRefreshSeconds = 3600;
+
+int RemoteNumber(RCJorvaneInternal key) {
+  return RemoteConfig::GetRCValueForGeneric(key, ParseInt(GetStringValue(key)).value());
+}
+
+// A text or a text key, in which {0} is the game's name and {1} its kind.
+std::string TranslateNotificationText(std::string_view source) {
+  const auto& settings = JV_GameSettings::Get();
+  const std::vector<std::string> arguments{
+      settings.gameName(), JV_LocalizationController::GetString(settings.gameTypeKey)};
+  std::string text(Trim(source));
+  if (text.starts_with("GM_") || text.starts_with("JV_")) {
+    text = JV_LocalizationController::GetString(text, arguments);
+  }
+  return Common::ReplaceLocalKeywords(CompositeFormat(text, arguments));
+}
+
+}  // namespace
+
+std::map<std::string, NotificationSchedule> JV_NotificationController::notificationSegmentSchedules() {
+  using Schedules = std::map<std::string, NotificationSchedule>;
+  constexpr auto kKey = RCJorvaneInternal::RCJV_NOTIF_SEGMENTS;
+  return RemoteConfig::GetRCValueForStruct<Schedules>(kKey, FromJsonText<Schedules>(GetStringValue(kKey)))
+      .value_or(Schedules());
+}
+
+int JV_NotificationController::minHoursThreshold() {
+  return RemoteNumber(RCJorvaneInternal::RCJV_NOTIF_MIN_HOURS_INTERVAL);
+}
+
+int JV_NotificationController::repeatIntervalLimit() {
+  return RemoteNumber(RCJorvaneInternal::RCJV_NOTIF_REPEAT_LAST_INTERVAL_LIMIT);
+}
+
+NotificationSchedule JV_NotificationController::GetSchedule(PWK_Lifecycle lifecycle) {
+  const auto schedules = notificationSegmentSchedules();
+  if (const auto found = schedules.find(EnumName(lifecycle)); found != schedules.end()) {
+    return found->second;
+  }
+  throw std::out_of_range("Notification schedule does not include segment: " + EnumName(lifecycle));
+}
+
+NotificationSchedule JV_NotificationController::currentSchedule() {
+  return GetSchedule(UserData::userStats().playerLifecycle());
+}
+
+NotificationPreference JV_NotificationController::currentNotificationPreference() {
+  return UserData::preferences().notificationSettings.notificationPreference;
+}
+
+Task<> JV_NotificationController::InitializeRequirements() {
+  notificationScheduler_.emplace(assignAndroidChannels);
+  if (forceFallback) {
+    notificationsPool_.UpdateNotificationCategoriesWithFallback();
+  } else {
+    notificationsPool_.Restore();
+    TryToUpdatePoolFromFirebase();
+  }
+  SubscribeToTriggers();
+  StartNotificationRefresh(kRefreshSeconds);
+  return {};
+}
+
+void JV_NotificationController::SubscribeToTriggers() {
+  OnInitialized.Subscribe(*this, [this] { ApplySchedule("OnInitialize", true); });
+  JV_RemoteConfigController::OnFetchActivated.Subscribe(*this, [this] {
+    JV_RemoteConfigController::OnFetchActivated.Unsubscribe(*this);
+    ApplySchedule("Fetch Activated", true);
+  });
+  UserStatistics::OnPlayerSegmentChanged.Subscribe(
+      *this, [this](auto...) { ApplySchedule("Player Segment changed", false); });
+  UserPreferences::OnNotificationsSettingsChanged.Subscribe(
+      *this, [this] { ApplySchedule("Notification Settings", false); });
+}
+
+Task<> JV_NotificationController::TryToUpdatePoolFromFirebase() {
+  co_await WaitUntil([] { return JV_FirestoreController::instance().IsInitialized(); });
+  Log("Updating Firestore Categories");
+  try {
+    if (co_await notificationsPool_.UpdateNotificationCategoriesFromFirestore()) {
+      ApplySchedule("Firestore update", true);
+    }
+  } catch (const std::exception& error) {
+    LogError("Trying to Update notifications from firestore");
+    LogException(error);
+  }
+}
+
+Task<> JV_NotificationController::StartNotificationRefresh(int seconds) {
+  for (;;) {
+    co_await RealDelay(seconds);
+    ApplySchedule(fmt::format("Timeout limit: {}s", seconds), true);
+  }
+}
+
+void JV_NotificationController::OnApplicationFocus(bool hasFocus) {
+  if (!notificationScheduler_) return;
+  notificationScheduler_->OnApplicationFocus(hasFocus);
+  if (hasFocus) ApplySchedule("OnApplicationFocus", true);
+}
+
+void JV_NotificationController::OnApplicationQuit() {
+  UserStatistics::OnPlayerSegmentChanged.Unsubscribe(*this);
+  UserPreferences::OnNotificationsSettingsChanged.Unsubscribe(*this);
+}
+
+void JV_NotificationController::ApplySchedule(const std::string& reasonForApplying, bool forceUpdate) {
+  if (!IsInitialized()) return;
+  const Facts facts{UserData::userStats().playerLifecycle(),
+                    UserData::preferences().notificationSettings.pushNotificationsConsent,
+                    currentNotificationPreference()};
+  try {
+    // A player who has said no needs no schedule, and must not be held up by a faulty one.
+    const auto schedule = facts.optIn == true ? std::optional(currentSchedule()) : std::nullopt;
+    if (std::exchange(lastApplied_, facts) == facts && !forceUpdate) return;
+
+    Log("Applying schedule on " + reasonForApplying);
+    if (!schedule) return notificationScheduler_->CancelAllNotifications(reasonForApplying);
+    if (assignAndroidChannels) RegisterCategoryChannels();
+    notificationScheduler_->ScheduleNotifications(GetPendingNotifications(*schedule), reasonForApplying);
+  } catch (const std::exception& error) {
+    LogException(error);
+  }
+}
+
+void JV_NotificationController::RegisterCategoryChannels() {
+  std::vector<JV_NotificationChannel> channels;
+  for (const JV_NotificationRemote& entry : notificationsPool_.entries()) {
+    channels.push_back({entry.categoryName, entry.categoryName, entry.categoryName});
+  }
+  notificationScheduler_->RegisterNotificationChannels(channels);
+}
+
+std::vector<PendingNotification> JV_NotificationController::GetPendingNotifications(
+    const NotificationSchedule& schedule) {
+  std::vector<PendingNotification> list;
+  for (const NotificationSlot& slot : ExpandSchedule(schedule, currentNotificationPreference(),
+                                                     minHoursThreshold(), repeatIntervalLimit())) {
+    if (auto pending = GetPendingNotification(slot)) list.push_back(std::move(*pending));
+  }
+  return list;
+}
+
+std::optional<PendingNotification> JV_NotificationController::GetPendingNotification(
+    const NotificationSlot& slot) {
+  JV_NotificationRemote* entry = notificationsPool_.Pick(slot.categories);
+  if (!entry) {
+    LogException(std::runtime_error(
+        fmt::format("Notifications pool is empty: {}", fmt::join(slot.categories, ", "))));
+    return std::nullopt;
+  }
+  // In place: for the rest of this run, the entry keeps the texts of its first pick.
+  for (std::string* text : {&entry->title, &entry->subtitle, &entry->body}) {
+    *text = TranslateNotificationText(*text);
+  }
+  return notificationScheduler_->ConvertToPendingNotification(
+      *entry, PaletteColor(JV_Color::primary), slot.when,
+      JV_NotificationSettingsScriptable::smallIconName,
+      JV_NotificationSettingsScriptable::largeIconName);
+}
+
+}  // namespace Jorvane

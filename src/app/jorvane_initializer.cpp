@@ -14,6 +14,7 @@
 #include "engagement/firebase/auth_controller.h"
 #include "engagement/firebase/dependencies_controller.h"
 #include "engagement/firebase/firestore_controller.h"
+#include "engagement/notifications/notification_controller.h"
 #include "engagement/remote_config/remote_config_controller.h"
 #include "monetization/ads/ad_controller.h"
 #include "platform/engine/game_time.h"
@@ -21,7 +22,6 @@
 #include "platform/engine/waits.h"
 #include "userdata/playfab/playfab_controller.h"
 #include "userdata/version_migrator.h"
-#include "engagement/notifications/notification_controller.h"
 
 namespace Jorvane {
 namespace {

@@ -20,8 +20,9 @@ class Ads : public Journey {
     Serve("ads.json", ReadFile(showcase / "ads.json"));
     const Json all = ParseJson(ReadFile(showcase / "remote_config.json"));
     Json config;
-    for (const char* key : {"RCJV_ADS_PROBA", "RCJV_HOME_BTNS_ORDER", "RCJV_CROSS_PROMOTION_ADS",
-                            "RCJV_CROSS_PROMOTION_APP_DEFINITION", "RCJV_CROSS_PROMOTION_MORE_GAMES"}) {
+    for (const char* key :
+         {"RCJV_ADS_PROBA", "RCJV_HOME_BTNS_ORDER", "RCJV_CROSS_PROMOTION_ADS",
+          "RCJV_CROSS_PROMOTION_APP_DEFINITION", "RCJV_CROSS_PROMOTION_MORE_GAMES"}) {
       config[key] = all.at(key);
     }
     for (const char* rule : {"BannerReplacementCondition", "MrecReplacementCondition"}) {
@@ -76,8 +77,10 @@ TEST_F(Ads, EachPlacementComesAtItsMoment) {
   Do("play 1");
   Tap("Restart");
   waitForAd("M1");
-  Tap("Close");
+  // The restart counts as the game's first new round, so that the next one asks for I4.
+  Tap("RestartRound");
   waitForAd("B1");
+  for (const char* control : {"Bid3", "Bid"}) Tap(control);
 
   while (WaitFor("Card|CloseAd") == "Card") {
     Tap("Card");

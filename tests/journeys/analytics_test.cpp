@@ -157,7 +157,9 @@ std::vector<Fault> Faults() {
   // A sign-in that hangs is not among them: start-up waits for it.
   std::vector<Fault> faults = {
       {"auth", kSlow},
-      {"auth", kFails, {"Firebase Login Exception", "not signed in", "on firestore"}},
+      {"auth",
+       kFails,
+       {"Firebase Login Exception", "not signed in", "on firestore", "from firestore"}},
       {"firestore", kSlow},
       {"firestore", kFails, {"firestore"}},
       {"firestore", kHangs},

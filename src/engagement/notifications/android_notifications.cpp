@@ -15,7 +15,8 @@ sdk::AndroidNotificationCenter& Center() {
 
 }  // namespace
 
-AndroidGameNotification::AndroidGameNotification(const sdk::AndroidNotificationIntentData& delivered)
+AndroidGameNotification::AndroidGameNotification(
+    const sdk::AndroidNotificationIntentData& delivered)
     : DeliveredChannel(delivered.channel), internal_(delivered.notification), id_(delivered.id) {}
 
 std::optional<int> AndroidGameNotification::BadgeNumber() const {

@@ -40,10 +40,12 @@ std::string TranslateNotificationText(std::string_view source) {
 
 }  // namespace
 
-std::map<std::string, NotificationSchedule> JV_NotificationController::notificationSegmentSchedules() {
+std::map<std::string, NotificationSchedule>
+JV_NotificationController::notificationSegmentSchedules() {
   using Schedules = std::map<std::string, NotificationSchedule>;
   constexpr auto kKey = RCJorvaneInternal::RCJV_NOTIF_SEGMENTS;
-  return RemoteConfig::GetRCValueForStruct<Schedules>(kKey, FromJsonText<Schedules>(GetStringValue(kKey)))
+  return RemoteConfig::GetRCValueForStruct<Schedules>(kKey,
+                                                      FromJsonText<Schedules>(GetStringValue(kKey)))
       .value_or(Schedules());
 }
 
@@ -127,7 +129,8 @@ void JV_NotificationController::OnApplicationQuit() {
   UserPreferences::OnNotificationsSettingsChanged.Unsubscribe(*this);
 }
 
-void JV_NotificationController::ApplySchedule(const std::string& reasonForApplying, bool forceUpdate) {
+void JV_NotificationController::ApplySchedule(const std::string& reasonForApplying,
+                                              bool forceUpdate) {
   if (!IsInitialized()) return;
   const Facts facts{UserData::userStats().playerLifecycle(),
                     UserData::preferences().notificationSettings.pushNotificationsConsent,
@@ -140,7 +143,8 @@ void JV_NotificationController::ApplySchedule(const std::string& reasonForApplyi
     Log("Applying schedule on " + reasonForApplying);
     if (!schedule) return notificationScheduler_->CancelAllNotifications(reasonForApplying);
     if (assignAndroidChannels) RegisterCategoryChannels();
-    notificationScheduler_->ScheduleNotifications(GetPendingNotifications(*schedule), reasonForApplying);
+    notificationScheduler_->ScheduleNotifications(GetPendingNotifications(*schedule),
+                                                  reasonForApplying);
   } catch (const std::exception& error) {
     LogException(error);
   }

@@ -46,10 +46,11 @@ Entries GetNotificationsFromCategory(const NotificationCategoryForScriptable& ca
 }
 
 Task<Entries> GetNotificationsFromCategory(std::string categoryId, std::string categoryName) {
-  const auto documents = co_await JV_FirestoreController::instance()
-                             .Collection(fmt::format("{}/{}/notifications", kCategories, categoryId))
-                             .WhereEqualTo("active", true)
-                             .GetSnapshotAsync();
+  const auto documents =
+      co_await JV_FirestoreController::instance()
+          .Collection(fmt::format("{}/{}/notifications", kCategories, categoryId))
+          .WhereEqualTo("active", true)
+          .GetSnapshotAsync();
   Entries entries;
   for (const sdk::DocumentSnapshot& document : documents) {
     auto fields = document.ConvertTo<JV_NotificationRemote>();
@@ -72,7 +73,8 @@ void NotificationPool::Restore() {
       entries_ = file_.Load();
       return;
     } catch (const std::exception& error) {
-      service_.LogError("Trying to deserialize notificationsPoolObjectFile. Using fallback instead");
+      service_.LogError(
+          "Trying to deserialize notificationsPoolObjectFile. Using fallback instead");
       service_.LogException(error);
     }
   }

@@ -13,15 +13,16 @@ namespace Jorvane {
 namespace {
 
 sdk::AndroidNotificationChannel ToAndroid(const JV_NotificationChannel& channel) {
-  sdk::AndroidNotificationChannel android{.id = channel.Id,
-                                          .name = channel.Name,
-                                          .description = channel.Description,
-                                          .importance = static_cast<int>(channel.Style),
-                                          .canBypassDnd = channel.HighPriority,
-                                          .canShowBadge = channel.ShowsBadge,
-                                          .enableLights = channel.ShowLights,
-                                          .enableVibration = channel.Vibrates,
-                                          .lockScreenVisibility = static_cast<int>(channel.Privacy)};
+  sdk::AndroidNotificationChannel android{
+      .id = channel.Id,
+      .name = channel.Name,
+      .description = channel.Description,
+      .importance = static_cast<int>(channel.Style),
+      .canBypassDnd = channel.HighPriority,
+      .canShowBadge = channel.ShowsBadge,
+      .enableLights = channel.ShowLights,
+      .enableVibration = channel.Vibrates,
+      .lockScreenVisibility = static_cast<int>(channel.Privacy)};
   if (const auto& pattern = channel.VibrationPattern) {
     android.vibrationPattern.emplace(pattern->begin(), pattern->end());
   }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/common/dates.h"
 #include "core/log/debug.h"
-#include "platform/engine/game_time.h"
+#include "userdata/counting.h"
 
 namespace Jorvane {
 namespace {
@@ -16,10 +15,6 @@ constexpr std::array kCounters{&AdMetrics::impression, &AdMetrics::requested, &A
 
 int AdMetrics::* CounterOf(AdMetricType type) {
   return kCounters.at(static_cast<int>(type));
-}
-
-int Today() {
-  return Common::DaysFromMillenium(Time::Now());
 }
 
 std::int64_t AgeOf(const JV_AdMetricsHistory& day) {

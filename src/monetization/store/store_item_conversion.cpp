@@ -44,7 +44,8 @@ std::shared_ptr<JV_StoreBundle> ToBundle(const sdk::CatalogItem& catalogItem) {
   for (const std::string& id : catalogItem.Bundle->BundledItems) {
     const sdk::CatalogItem* found = UserData::GetCatalogItemById(id);
     if (!found) throw std::runtime_error(fmt::format("The catalog has no item {}", id));
-    const StoreItemPtr& member = bundle->items.emplace_back(ConvertCatalogItemToJVStoreItem(*found));
+    const StoreItemPtr& member =
+        bundle->items.emplace_back(ConvertCatalogItemToJVStoreItem(*found));
     if (member) bundle->gemsToAward = SaturatedSum(bundle->gemsToAward, member->gemsToAward);
   }
   return bundle;
@@ -56,8 +57,10 @@ std::shared_ptr<JV_StoreItemGems> ConvertCatalogItemToJVStoreItem(
     const sdk::CatalogItem& catalogItem) {
   const std::string& kind = catalogItem.ItemClass;
   try {
-    if (kind == "JV_StoreItem_GemBundle") return FromCustomData<JV_StoreItem_GemBundle>(catalogItem);
-    if (kind == "JV_StoreItem_RemoveAds") return FromCustomData<JV_StoreItem_RemoveAds>(catalogItem);
+    if (kind == "JV_StoreItem_GemBundle")
+      return FromCustomData<JV_StoreItem_GemBundle>(catalogItem);
+    if (kind == "JV_StoreItem_RemoveAds")
+      return FromCustomData<JV_StoreItem_RemoveAds>(catalogItem);
     if (kind == "JV_StoreItem_RewardedVideo") {
       return FromCustomData<JV_StoreItem_RewardedVideo>(catalogItem);
     }

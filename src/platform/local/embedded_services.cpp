@@ -9,13 +9,13 @@
 #include "platform/local/local_consent_site.h"
 #include "platform/local/local_firebase.h"
 #include "platform/local/local_firestore.h"
+#include "platform/local/local_notifications.h"
 #include "platform/local/local_remote_config.h"
 #include "platform/local/local_storage.h"
 #include "platform/local/local_web.h"
 #include "platform/local/playfab/local_playfab.h"
 #include "platform/sdk/registry.h"
 #include "platform/sdk/versions.h"
-#include "platform/local/local_notifications.h"
 
 namespace Jorvane::local {
 namespace {

@@ -46,7 +46,8 @@ void LocalNotifications::SendNotificationWithExplicitID(
     throw sdk::ServiceError(fmt::format("There is no notification channel \"{}\"", channelId));
   }
   Remove(state_.scheduled, id);
-  const auto later = std::ranges::upper_bound(state_.scheduled, notification.fireTime, {}, FireTime);
+  const auto later =
+      std::ranges::upper_bound(state_.scheduled, notification.fireTime, {}, FireTime);
   state_.scheduled.insert(later, {id, channelId, notification});
   state_.lastId = std::max(state_.lastId, id);
   SaveAtEndOfFrame();
@@ -74,7 +75,8 @@ void LocalNotifications::DeliverDue() {
 
 void LocalNotifications::OpenFromTray() {
   if (state_.tray.empty()) return;
-  if (!FromJsonText<Served>(backend_->Read("notifications.json").value_or("{}")).openFromTray) return;
+  if (!FromJsonText<Served>(backend_->Read("notifications.json").value_or("{}")).openFromTray)
+    return;
   openedBy_ = state_.tray.back();
   if (openedBy_->notification.shouldAutoCancel) Remove(state_.tray, openedBy_->id);
 }

@@ -62,9 +62,8 @@ SceneObject& SettingDisplayNameTemplate(SceneObject& parent) {
   Text(root, "Title", "JV_Settings_DisplayName_Title", Type::Heading);
   setting.inputField = InputField(root, "DisplayName", "JV_Settings_DisplayName_Placeholder");
   setting.inputField->characterLimit = kLongestName;
-  setting.inputField->onValueChanged.Subscribe(setting, [&setting](const std::string&) {
-    setting.OnValueChanged();
-  });
+  setting.inputField->onValueChanged.Subscribe(
+      setting, [&setting](const std::string&) { setting.OnValueChanged(); });
   return root;
 }
 

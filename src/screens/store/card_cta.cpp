@@ -44,7 +44,8 @@ JV_Color JV_CardCTA::AccentColor() const {
 void JV_CardCTA::SetupBackground() {
   Image& face = cardCTAImage->imgReference();
   const std::optional<ABAddress>& picture = jv_storeItem->cardImageOverride;
-  if (!picture) return kit::SetPaint(face, invertInnerColors ? JV_Color::primary : JV_Color::pwkWhite);
+  if (!picture)
+    return kit::SetPaint(face, invertInnerColors ? JV_Color::primary : JV_Color::pwkWhite);
   kit::SetPaint(face, kWhite);
   cardCTAImage->Set(*picture);
   cardCTAImageOverlay->Object().SetActive(false);

@@ -20,8 +20,9 @@ void AddFace(JV_CardCTA& card) {
   Image& face = RaisedFace(root, Ink::Surface, kCardShape, 3);
   face.SetMode(Image::Mode::Sliced);
   card.cardCTAImage = face.Object().Add<ImageAB>();
-  card.cardCTAImageOverlay = PaletteOf(Overlay(root, "Rim", {JV_Color::primary, JV_ColorVariant::variant_40},
-                                               {.radius = Radius::Card, .stroke = 1}));
+  card.cardCTAImageOverlay =
+      PaletteOf(Overlay(root, "Rim", {JV_Color::primary, JV_ColorVariant::variant_40},
+                        {.radius = Radius::Card, .stroke = 1}));
 }
 
 // The picture bounces inside a holder that the row keeps in place.
@@ -36,8 +37,7 @@ void AddThumbnail(JV_CardCTA& card) {
 void AddDescription(JV_CardCTA& card) {
   SceneObject& column = Grow(Column(card.Object(), "Description"), Axis::Horizontal);
   SceneObject& amount = Row(column, "Amount", Space::Tiny);
-  card.txtGemsCount =
-      PlainText(amount, "GemsCount", Type::Display.Sized(24).OneLine());
+  card.txtGemsCount = PlainText(amount, "GemsCount", Type::Display.Sized(24).OneLine());
   SceneObject& gem = Picture(amount, "Gem", {"gemstore", "GemSmall"}).Object();
   card.imgGemSmall = Sized(gem, {18, 18}).Add<JV_ColorImage>();
   card.txtTitle = Text(column, "Title", "", Type::Caption.OneLine(), Ink::Primary);
@@ -46,7 +46,8 @@ void AddDescription(JV_CardCTA& card) {
 void AddPrice(JV_CardCTA& card) {
   SceneObject& pill = Sized(Group(card.Object(), "Price"), {82, 38});
   card.imgPackCost = Background(pill, Ink::PrimarySoft, kPill);
-  card.txtPackCost = Text(pill, "Cost", "", Type::Heading.Weighted(FontWeight::Bold).Centered().OneLine());
+  card.txtPackCost =
+      Text(pill, "Cost", "", Type::Heading.Weighted(FontWeight::Bold).Centered().OneLine());
   card.txtPackCost->Rect().Fill(Padding::Symmetric(Space::Small, 0));
 }
 

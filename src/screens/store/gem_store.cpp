@@ -84,8 +84,8 @@ void JV_GemStore::CreateStoreItems() {
   UpdateLayoutNow();
   float height = PreferredHeight(cardsParent->Child(0));
   for (const sdk::StoreItem& entry : storeResult.Store) height += CreateStoreItem(entry);
-  const float room = cardsParent->Rect().Height() -
-                     cardsParent->Require<VerticalLayout>().GetPadding().Total().y;
+  const float room =
+      cardsParent->Rect().Height() - cardsParent->Require<VerticalLayout>().GetPadding().Total().y;
   cardsParent->Require<SizeFitter>().SetEnabled(height > room);
 }
 

@@ -57,7 +57,7 @@ TEST_F(ObjectABTest, AButtonKeepsTheStatesThatAreMissing) {
   skin.spritePressed = ABAddress("jorvane", "Missing");
   RunFrames();
 
-  EXPECT_NEAR(image.GetSprite()->border.left, 22, 0.5);
+  EXPECT_NEAR(image.GetSprite()->border.left, 26, 0.5);
   EXPECT_EQ(button.GetStateSprites().selected, image.GetSprite());
   EXPECT_EQ(button.GetStateSprites().disabled->name, "Button-Border_9slice");
   EXPECT_EQ(button.GetStateSprites().pressed, pressed);

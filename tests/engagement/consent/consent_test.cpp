@@ -1,5 +1,4 @@
 #include "engagement/consent/consent_controller.h"
-
 #include "engagement/consent/geo_location_controller.h"
 #include "engagement/consent/iubenda/iubenda_manager.h"
 #include "support/backend_fixture.h"

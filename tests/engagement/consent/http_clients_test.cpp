@@ -107,17 +107,19 @@ TEST_F(HttpClientsTest, TheConsentClientSpeaksTheServicesProtocol) {
   Finish(client.FetchUserPreferences());
   Finish(client.FetchLegalNotices());
 
-  ASSERT_THAT(RequestLines(),
-              ElementsAre("POST /consent/subjects", "POST /consent/consent", "POST /consent/consent",
-                          "GET /consent/consent?subject_id=abc&limit=1", "GET /consent/subjects?id=abc",
-                          "GET /consent/legal_notices?identifier=privacy_policy&limit=1&language=en",
-                          "GET /consent/legal_notices?identifier=cookie_policy&limit=1&language=en",
-                          "GET /consent/legal_notices?identifier=term&limit=1&language=en"));
+  ASSERT_THAT(
+      RequestLines(),
+      ElementsAre("POST /consent/subjects", "POST /consent/consent", "POST /consent/consent",
+                  "GET /consent/consent?subject_id=abc&limit=1", "GET /consent/subjects?id=abc",
+                  "GET /consent/legal_notices?identifier=privacy_policy&limit=1&language=en",
+                  "GET /consent/legal_notices?identifier=cookie_policy&limit=1&language=en",
+                  "GET /consent/legal_notices?identifier=term&limit=1&language=en"));
   const std::string subject =
       R"({"id":"abc","email":"abc@players.spades.example","first_name":null,"last_name":null,)"
       R"("full_name":null,"verified":false,"owner_id":null})";
-  const std::string consent = R"({"id":null,"owner":null,"source":null,"subject":)" + subject +
-                              R"(,"preferences":{"general":true},"legal_notices":[],"ip_address":null})";
+  const std::string consent =
+      R"({"id":null,"owner":null,"source":null,"subject":)" + subject +
+      R"(,"preferences":{"general":true},"legal_notices":[],"ip_address":null})";
   EXPECT_EQ(received[0].body, subject);
   EXPECT_EQ(received[1].body, consent);
   EXPECT_EQ(received[2].body, ReplaceAll(consent, "true", "false"));

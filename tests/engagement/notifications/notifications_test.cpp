@@ -50,11 +50,13 @@ struct NotificationsTest : BackendTest {
   }
 
   static const local::LocalNotifications::State& Phone() {
-    return dynamic_cast<local::LocalNotifications&>(sdk::Get<sdk::AndroidNotificationCenter>()).GetState();
+    return dynamic_cast<local::LocalNotifications&>(sdk::Get<sdk::AndroidNotificationCenter>())
+        .GetState();
   }
   static std::vector<int> ScheduledDays() {
     std::vector<int> days;
-    for (const auto& sent : Phone().scheduled) days.push_back(DaysAhead(sent.notification.fireTime));
+    for (const auto& sent : Phone().scheduled)
+      days.push_back(DaysAhead(sent.notification.fireTime));
     return days;
   }
 
@@ -81,8 +83,9 @@ TEST_F(NotificationsTest, TheBuiltInSchedulesRepeatTheirLastIntervalUpToNinetyDa
   for (auto [segment, preference, expected] : cases) {
     while (expected.back() + 5 <= 90) expected.push_back(expected.back() + 5);
     std::vector<int> days;
-    for (const auto& slot : ExpandSchedule(controller.GetSchedule(segment), preference,
-                                           controller.minHoursThreshold(), controller.repeatIntervalLimit())) {
+    for (const auto& slot :
+         ExpandSchedule(controller.GetSchedule(segment), preference, controller.minHoursThreshold(),
+                        controller.repeatIntervalLimit())) {
       days.push_back(DaysAhead(slot.when));
     }
     EXPECT_EQ(days, expected) << EnumName(segment);
@@ -94,12 +97,15 @@ TEST_F(NotificationsTest, TimesFillThePreferredWindow) {
   const struct {
     NotificationPreference preference;
     TimeSpan first, last;
-  } cases[] = {{Morning, 8h + 30min, 10h + 29min},    {Midday, 12h, 13h + 29min},
-               {Afternoon, 14h + 30min, 17h + 29min}, {Undefined, 14h + 30min, 17h + 29min},
+  } cases[] = {{Morning, 8h + 30min, 10h + 29min},
+               {Midday, 12h, 13h + 29min},
+               {Afternoon, 14h + 30min, 17h + 29min},
+               {Undefined, 14h + 30min, 17h + 29min},
                {Evening, 19h, 20h + 59min}};
   for (const auto& c : cases) {
     std::set<TimeSpan> times;
-    for (int i = 0; i < 3000; ++i) times.insert(CalculateDeliveryDateTime(1, c.preference).TimeOfDay());
+    for (int i = 0; i < 3000; ++i)
+      times.insert(CalculateDeliveryDateTime(1, c.preference).TimeOfDay());
     EXPECT_EQ(*times.begin(), c.first);
     EXPECT_EQ(*times.rbegin(), c.last);
   }
@@ -123,9 +129,10 @@ TEST_F(NotificationsTest, NothingIsScheduledWithoutPushConsent) {
 
 TEST_F(NotificationsTest, ReappliesWhenSomethingChangedOrWhenForced) {
   std::vector<std::string> reasons;
-  JV_NotificationScheduler::OnNotificationsScheduled.Subscribe([&](const auto& list, const auto& reason) {
-    if (!list.empty()) reasons.push_back(reason);
-  });
+  JV_NotificationScheduler::OnNotificationsScheduled.Subscribe(
+      [&](const auto& list, const auto& reason) {
+        if (!list.empty()) reasons.push_back(reason);
+      });
   controller.ApplySchedule("too early", true);
   Start();
   controller.ApplySchedule("nothing changed", false);
@@ -136,8 +143,9 @@ TEST_F(NotificationsTest, ReappliesWhenSomethingChangedOrWhenForced) {
   controller.OnApplicationFocus(false);
   controller.OnApplicationFocus(true);
   RunFor(3600);
-  EXPECT_THAT(reasons, ElementsAre("OnInitialize", "Player Segment changed", "Notification Settings",
-                                   "OnApplicationFocus", "Timeout limit: 3600s"));
+  EXPECT_THAT(reasons,
+              ElementsAre("OnInitialize", "Player Segment changed", "Notification Settings",
+                          "OnApplicationFocus", "Timeout limit: 3600s"));
 }
 
 TEST_F(NotificationsTest, EveryShippedReminderHasItsTexts) {
@@ -156,7 +164,8 @@ TEST_F(NotificationsTest, EveryShippedReminderHasItsTexts) {
 }
 
 TEST_F(NotificationsTest, AFaultyScheduleSkipsASlotOrLeavesWhatWasScheduled) {
-  ServeSchedule(R"([{"daysAfter": 2, "categories": "X, A"}, {"daysAfter": 50, "categories": "A"}])");
+  ServeSchedule(
+      R"([{"daysAfter": 2, "categories": "X, A"}, {"daysAfter": 50, "categories": "A"}])");
   ExpectError("Notifications pool is empty: X,  A");
   Start();
   EXPECT_THAT(ScheduledDays(), ElementsAre(52));
@@ -178,7 +187,8 @@ TEST_F(NotificationsTest, FirestoresActiveTextsReplaceTheShippedOnesForGood) {
   Start();
   ASSERT_EQ(Phone().scheduled.size(), 90);
   for (const auto& [id, channel, notification] : Phone().scheduled) {
-    EXPECT_THAT(std::tie(channel, notification.title, notification.text, notification.smallIcon, *notification.color),
+    EXPECT_THAT(std::tie(channel, notification.title, notification.text, notification.smallIcon,
+                         *notification.color),
                 testing::FieldsAre("News", "Sample: 0", "on_Body", "bell", "#FF0000FF"));
   }
 
@@ -198,7 +208,8 @@ TEST_F(NotificationsTest, FirestoresActiveTextsReplaceTheShippedOnesForGood) {
 TEST_F(NotificationsTest, ThePhoneKeepsOneNotificationForAnIdAndDeliversItWhenDue) {
   AndroidNotificationsPlatform platform;
   std::vector<std::string> received;
-  platform.NotificationReceived.Subscribe([&](const auto& each) { received.push_back(each.title()); });
+  platform.NotificationReceived.Subscribe(
+      [&](const auto& each) { received.push_back(each.title()); });
   const auto notification = platform.CreateNotification();
   notification->SetGroup("X");
   notification->SetDeliveryTime(Time::Now() + 10s);

@@ -7,6 +7,7 @@
 #include "core/settings/game_settings.h"
 #include "engagement/analytics/analytics_manager.h"
 #include "engagement/analytics/providers/appsflyer_controller.h"
+#include "engagement/conditions/condition_controller.h"
 #include "engagement/consent/consent_controller.h"
 #include "monetization/ads/ad_controller.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
@@ -51,6 +52,7 @@ void JorvaneAdapter::OnMainStateFirstTime() {
 
 void JorvaneAdapter::OnMainSceneFirstTime() {
   if (!std::exchange(firstTimeOnMainScene_, false)) return;
+  JV_ConditionController::TriggerConditions(TriggerLocation::INIT);
   TryShowCCPANotice();
 }
 

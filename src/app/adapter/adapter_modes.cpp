@@ -5,6 +5,7 @@
 #include "app/states/main_states.h"
 #include "app/states/state_manager.h"
 #include "core/settings/game_settings.h"
+#include "engagement/conditions/condition_controller.h"
 #include "monetization/ads/ad_controller.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/waits.h"
@@ -65,6 +66,7 @@ void JorvaneAdapter::ContinueGame(int gameModeIndex) {
   const MainMenuGameButton& button = Buttons().at(gameModeIndex);
   launchedGame = {true, button.gameType, gameModeIndex, button.optionalParameters};
   JV_AdController::instance().RequestInterstitial(InterstitialPlacement::I3, EnterGameplay);
+  JV_ConditionController::TriggerConditions(TriggerLocation::GAME_CONTINUE);
 }
 
 void JorvaneAdapter::ForceContinueOrStartDefaultGameMode() {
@@ -102,6 +104,7 @@ void JorvaneAdapter::StartNewGameWithMode(GameStartedType gameType, int gameMode
   launchedGame = {false, gameType, gameModeIndex, std::move(optionalParameters)};
   ClearGameState();
   StartGameScene(true);
+  JV_ConditionController::TriggerConditions(TriggerLocation::GAME_START);
 }
 
 void JorvaneAdapter::StartNewGameWithCurrentMode() {

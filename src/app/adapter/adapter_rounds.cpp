@@ -4,6 +4,7 @@
 #include "app/adapter/jorvane_adapter.h"
 #include "core/remote_config/remote_config.h"
 #include "engagement/analytics/analytics_manager.h"
+#include "engagement/conditions/condition_controller.h"
 #include "monetization/ads/ad_controller.h"
 #include "platform/engine/preferences.h"
 #include "ui/end_animations/end_animation_controller.h"
@@ -47,6 +48,7 @@ void JorvaneAdapter::StartNewRound(std::function<void()> onNewRoundStarted) {
   } else if (onNewRoundStarted) {
     onNewRoundStarted();
   }
+  JV_ConditionController::TriggerConditions(TriggerLocation::ROUND_START);
 }
 
 Task<> JorvaneAdapter::StartNewRound() {
@@ -99,6 +101,7 @@ Task<> JorvaneAdapter::RequestEndAnimation(bool isEndGame, bool isWon, std::stri
 void JorvaneAdapter::RoundCompleted(bool won) {
   JV_AnalyticsManager::instance().OnRoundCompleted();
   userStatistics().RoundCompleted(launchedGame.gameType, won);
+  JV_ConditionController::TriggerConditions(TriggerLocation::ROUND_END);
 }
 
 void JorvaneAdapter::GameCompleted(int score, int durationSeconds, bool won) {

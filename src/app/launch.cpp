@@ -32,6 +32,7 @@ void LaunchFramework() {
   WireAnalytics();
   WireAds(music);
   WirePlayfab();
+  WireOnboarding();
   StateManager::instance();
   Scenes::LoadNow(EnumName(GameScene::Preloader));
 }

@@ -13,6 +13,8 @@ void AddFrameworkScenes() {
   Scenes::Add(EnumName(GameScene::GDPR), GDPRSceneTemplate);
   Scenes::Add(EnumName(GameScene::LoadingScreen), LoadingScreenTemplate);
   Scenes::Add(EnumName(GameScene::LoadingScreen), DialogCanvasTemplate);
+  // The how-to-play rises over the splash.
+  Scenes::Add(EnumName(GameScene::GameplayOnboarding), PreloaderTemplate);
 }
 
 }  // namespace Jorvane

@@ -159,6 +159,7 @@ class JorvaneAdapter final : public SceneSingleton<JorvaneAdapter> {
   void Initialize();
   // These act once in a run.
   void OnMainStateFirstTime();
+  bool reachedMainState() const { return !firstTimeOnMainState_; }
   void OnMainSceneFirstTime();
   // Tells analytics and ads whether they have the player's consent.
   static void UpdateConsent();

@@ -2,6 +2,7 @@
 
 #include "app/adapter/jorvane_adapter.h"
 #include "core/scenes/scene_controller.h"
+#include "engagement/onboarding/onboarding_manager.h"
 
 namespace Jorvane {
 
@@ -20,6 +21,8 @@ void HomeState::OnSceneChanged(GameScene, GameScene) {
 void GameplayState::OnEnter() {
   BaseState::OnEnter();
   JorvaneAdapter::instance().OnMainStateFirstTime();
+  // The onboarding enters a state of its own, and goes on to the table from there.
+  if (JV_OnboardingManager::instance().TryOnboardFeature(OnboardingFeature::GAMEPLAY)) return;
   SceneController::instance().RequestSceneChange(GameScene::GamePlay);
 }
 

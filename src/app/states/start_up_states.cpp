@@ -10,6 +10,7 @@
 #include "core/remote_config/remote_config.h"
 #include "core/scenes/scene_controller.h"
 #include "engagement/consent/consent_controller.h"
+#include "engagement/onboarding/onboarding_manager.h"
 #include "monetization/cross_promotion/cross_promotion_controller.h"
 #include "platform/engine/game_time.h"
 #include "platform/sdk/device.h"
@@ -63,8 +64,9 @@ void LoadingState::OnSceneChanged(GameScene, GameScene) {
 
 Task<> LoadingState::OnServicesInitialized() {
   JorvaneAdapter::UpdateConsent();
+  JV_OnboardingManager::instance().Init();
   JV_CrossPromotionController::instance().Init();
-  MoveToMainState();
+  if (!JV_OnboardingManager::instance().StartAppInitOnboarding()) MoveToMainState();
   co_return;
 }
 

@@ -11,5 +11,6 @@ void WireConsent();
 void WireAnalytics();
 void WireAds(JV_PlaylistAudioController& music);
 void WirePlayfab();
+void WireOnboarding();
 
 }  // namespace Jorvane

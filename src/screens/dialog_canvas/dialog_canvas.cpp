@@ -27,6 +27,7 @@ void DialogCanvas::OnEnable() {
   ServeSheets();
   ServeSpinners();
   ServeGemStore();
+  ServeOnboarding();
   ServeWaysOut();
 }
 

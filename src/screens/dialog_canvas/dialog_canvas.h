@@ -39,6 +39,7 @@ class DialogCanvas : public DialogCanvasController {
   void ServeSheets();
   void ServeSpinners();
   void ServeGemStore();
+  void ServeOnboarding();
 
   std::vector<EventBase*> served_;
 };

@@ -54,6 +54,11 @@ class DialogCanvasController : public SceneSingleton<DialogCanvasController> {
   static void RequestAboutUsDialog() { RaiseAboutUsRequest.Raise(); }
   static void RequestCCPANotice() { RaiseCCPANoticeRequest.Raise(); }
   static void RequestSurveyPrompt(const SurveyConfig& surveyConfig);
+  // The rules, for a newcomer, with a way on to the game. `onDone` is called when the player has
+  // been through them.
+  static void RequestHowToPlay(std::function<void()> onDone) {
+    RaiseHowToPlayRequest.Raise(std::move(onDone));
+  }
 
   // Sheets and stores.
   static void RequestRulesDialog() { RaiseRulesRequest.Raise(); }
@@ -93,6 +98,7 @@ class DialogCanvasController : public SceneSingleton<DialogCanvasController> {
   static inline Event<> RaiseAboutUsRequest;
   static inline Event<> RaiseCCPANoticeRequest;
   static inline Event<const SurveyConfig*> RaiseSurveyPromptRequest;
+  static inline Event<std::function<void()>> RaiseHowToPlayRequest;
   static inline Event<> RaiseRulesRequest;
   static inline Event<> RaiseStatisticsRequest;
   static inline Event<> RaiseAchievementsRequest;

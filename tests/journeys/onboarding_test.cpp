@@ -55,6 +55,19 @@ TEST_F(Onboarding, WalksANewcomerThroughTheRulesOnceAndOnToTheTable) {
   EXPECT_EQ(CountLogged("Onboarding GAMEPLAY start"), 2);
 }
 
+// Whatever the condition, the first game waits for the rules.
+TEST_F(Onboarding, ComesBeforeTheFirstGameFromTheHomeScreen) {
+  Serve("remote_config.json", R"({"RCJV_ONBOARDING_CONFIG": {"ActiveOnboarding": [{
+      "Feature": "GAMEPLAY", "SessionStartCondition": {"TriggerLocation": "ROUND_END",
+      "Condition": {"Type": "GAMESTAT", "Param": "GamesPlayed", "ValueStr": "3"}}}]}})");
+  Launch();
+  Tap("Play");
+  Tap("LetsPlay");
+  WaitFor("SeeCards");
+  EXPECT_EQ(State()["appState"], "GameplayState");
+  EXPECT_EQ(State()["game"]["scoreCalculator"]["currentRound"], 0);
+}
+
 TEST_F(Onboarding, FitsEveryScreenInGerman) {
   ServeShowcase();
   for (auto flags : kScreens) {

@@ -1,3 +1,4 @@
+#include "platform/engine/waits.h"
 #include "screens/dialog_canvas/dialog_canvas.h"
 #include "screens/rules/rules_sheet.h"
 #include "ui/kit/frames.h"
@@ -7,6 +8,12 @@ namespace {
 
 // At most one at a time: a second request replaces the first.
 Ref<JV_ModalWindowBottomSheet> howToPlay;
+
+// Once the sheet has left the window stack, so that what comes next may change the scene.
+Task<> AfterHidden(Ref<JV_ModalWindowBottomSheet> sheet, std::function<void()> then) {
+  co_await WaitUntil([sheet] { return !sheet || (!sheet->shown() && !sheet->animatingHiding()); });
+  then();
+}
 
 }  // namespace
 
@@ -18,7 +25,7 @@ void DialogCanvas::ServeOnboarding() {
     kit::WindowButton(sheet, "LetsPlay", "GM_Onboarding_Play").onClick.Subscribe(sheet, [&sheet] {
       sheet.OnCloseClicked();
     });
-    sheet.Closed.Subscribe(sheet, onDone);
+    sheet.Closed.Subscribe(sheet, [&sheet, onDone] { AfterHidden(sheet, onDone); });
     rules.Prompt();
     sheet.txtTitle->Set("GM_Onboarding_Title");
     howToPlay = sheet;

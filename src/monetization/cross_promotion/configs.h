@@ -6,6 +6,7 @@
 
 #include "content/downloads/remote_image.h"
 #include "content/localization/localization_key_group.h"
+#include "engagement/conditions/condition.h"
 #include "platform/formats/enum.h"
 #include "platform/formats/record.h"
 
@@ -69,8 +70,9 @@ using PromotedMrec = std::variant<CrossPromotionAppMrecConfig, CrossPromotionFea
 
 // When a slot's request goes to cross-promotion and not to the ad network.
 struct CrossPromotionAdReplacementCondition {
+  JV_Condition Condition;            // a new one always holds
   float ReplacementProbability = 0;  // in percent
-  JV_RECORD(CrossPromotionAdReplacementCondition, (ReplacementProbability));
+  JV_RECORD(CrossPromotionAdReplacementCondition, (Condition), (ReplacementProbability));
 };
 
 struct CrossPromotionAdsConfig {

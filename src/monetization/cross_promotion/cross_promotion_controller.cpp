@@ -28,7 +28,7 @@ std::map<std::string, std::string> ReadAppIDs() {
 }
 
 bool ValidateReplacement(const char* slot, const CrossPromotionAdReplacementCondition& rule) {
-  const bool holds = true;
+  const bool holds = rule.Condition.IsValid();
   const bool drawn = Common::CheckProbability(rule.ReplacementProbability);
   Debug::Log(slot + CompositeFormat(" replacement with CrossPromotion - Condition {0}. Probability "
                                     "checked at {1} with {2}% probability",

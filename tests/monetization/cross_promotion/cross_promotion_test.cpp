@@ -88,6 +88,17 @@ TEST_F(CrossPromotionTest, ReplacedBannersRotateAndEachTapGoesToTheItemShown) {
   EXPECT_THAT(Views(), SizeIs(0));
 }
 
+TEST_F(CrossPromotionTest, ABannerIsReplacedOnlyWhileItsConditionHolds) {
+  Configure(R"({"BannerReplacementCondition": {"ReplacementProbability": 100,
+                  "Condition": {"Type": "GAMESTAT", "Param": "GamesPlayed", "ValueStr": "1"}},
+                "CrossPromotionFeatureBanners": [{"Feature": 0}]})");
+  Ads().RequestBottomBanner(sdk::Appodeal::kBannerBottom, nullptr);
+  RunFor(1);
+  EXPECT_THAT(Views(), SizeIs(0));
+  EXPECT_EQ(Count(Banner, requested), 1);
+  EXPECT_EQ(CountLogged("Banner replacement with CrossPromotion - Condition False"), 1);
+}
+
 TEST_F(CrossPromotionTest, AFeaturesIconComesFromStorageOrElseFromTheBundle) {
   Configure(R"({"MrecDuration": 60, "MrecFallback": true,
                 "CrossPromotionFeatureMRECs": [{"Feature": 1}]})");

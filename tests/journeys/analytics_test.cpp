@@ -42,8 +42,8 @@ TEST_F(AnalyticsJourney, TheHomeScreenTakesATapWithinThirtyFrames) {
 TEST_F(AnalyticsJourney, AFirstDayOfPlayAndTheReturns) {
   Launch();
   WaitFor("Play");
-  EXPECT_THAT(Events(),
-              ElementsAre("onboarding_start", "login", "pwk_install", "screen_view_home"));
+  EXPECT_THAT(Events(), ElementsAre("onboarding_start", "login", "pwk_install", "screen_view_home",
+                                    "onboarding_notifications_screen"));
   EXPECT_THAT(
       Properties(),
       ElementsAre("Onboarding_Journey_Compl", "PWK_Lifecycle_Segment", "PWK_Engagement_Segment",
@@ -52,7 +52,9 @@ TEST_F(AnalyticsJourney, AFirstDayOfPlayAndTheReturns) {
                   "Last_Open_Date", "Music_Enabled", "Custom_Bkg_Enabled", "Custom_Pieces_Enabled",
                   "Notification_Preference", "Appsflyer_User_ID", "Ads_Enabled",
                   "Onboarding_review_submit", "First_Install_Version", "sign_up_method",
-                  "AB_Test_Group", "AB_Test_Group", "Last_Open_Date"));
+                  "AB_Test_Group", "AB_Test_Group", "Last_Open_Date",
+                  // A new player is opted in to reminders without being asked.
+                  "Notification_Preference", "Onboarding_Notif_Enabled"));
   EXPECT_THAT(NewNames("appsflyer", "sendEvent"),
               ElementsAre("pwk_install", "app_open", "screen_view_home"));
 
@@ -77,15 +79,15 @@ TEST_F(AnalyticsJourney, AFirstDayOfPlayAndTheReturns) {
   WaitFor("SeeCards");
   EXPECT_THAT(Events(),
               ElementsAre("user_new_conversion", "pwk_conversion_critical_event_1",
-                          "pwk_conversion_critical_event_17", "pwk_conversion_critical_event_18",
-                          "user_new_engaged_conversion", "game_ended", "game_started",
-                          "screen_view_gameboard"));
+                          "pwk_conversion_critical_event_9", "pwk_conversion_critical_event_17",
+                          "pwk_conversion_critical_event_18", "user_new_engaged_conversion",
+                          "game_ended", "game_started", "screen_view_gameboard"));
   Properties();
 
   Relaunch();
   WaitFor("Play");
   EXPECT_THAT(Events(), ElementsAre("login", "retention_d0", "pwk_conversion_critical_event_4",
-                                    "screen_view_home"));
+                                    "pwk_conversion_critical_event_12", "screen_view_home"));
   EXPECT_THAT(Properties(), Not(Contains("Install_Date")));
 
   Kill();

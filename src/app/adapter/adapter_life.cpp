@@ -6,7 +6,6 @@
 #include "core/log/debug.h"
 #include "core/settings/game_settings.h"
 #include "engagement/analytics/analytics_manager.h"
-#include "engagement/analytics/providers/appsflyer_controller.h"
 #include "engagement/conditions/condition_controller.h"
 #include "engagement/consent/consent_controller.h"
 #include "monetization/ads/ad_controller.h"
@@ -53,7 +52,24 @@ void JorvaneAdapter::OnMainStateFirstTime() {
 void JorvaneAdapter::OnMainSceneFirstTime() {
   if (!std::exchange(firstTimeOnMainScene_, false)) return;
   JV_ConditionController::TriggerConditions(TriggerLocation::INIT);
+  const UserStatistics& statistics = userStatistics();
+  try {
+    // A returning player gets the day's gems, and may be asked for a rating. On the first day
+    // there is only the silent opt-in to reminders.
+    if (statistics.IsFirstOpenDaily && !statistics.IsFirstOpenEver()) {
+      TryShowDailyBonus();
+      TryShowRateApp();
+    } else {
+      TryToEnablePushNotifications();
+    }
+  } catch (const std::exception& exception) {
+    LogFailure(exception);
+  }
   TryShowCCPANotice();
+}
+
+void JorvaneAdapter::OnHomeSceneFirstTime() {
+  if (std::exchange(firstTimeOnMainScene_, false)) TryToEnablePushNotifications();
 }
 
 void JorvaneAdapter::UpdateConsent() {
@@ -66,12 +82,6 @@ void JorvaneAdapter::TryShowCCPANotice() {
   if (JV_ConsentController::instance().IsCCPANoticeRequired()) {
     DialogCanvasController::RequestCCPANotice();
   }
-}
-
-void JorvaneAdapter::OnCrossPromoAppClicked(const std::string& appName, const std::string& appId) {
-  Debug::Log("Cross Promo App Clicked " + appName);
-  JV_AnalyticsManager::instance().OnAppCrossPromoClicked(appName);
-  JV_AppsflyerController::instance().CrossPromoteApp(appId);
 }
 
 void JorvaneAdapter::OnApplicationFocus(bool hasFocus) {

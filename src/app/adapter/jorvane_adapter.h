@@ -17,9 +17,11 @@
 #include "platform/engine/task.h"
 #include "platform/engine/waits.h"
 #include "platform/formats/culture.h"
+#include "ui/dialogs/confirmation_option.h"
 
 namespace Jorvane {
 
+struct JV_Achievement;
 struct JV_ColorPalette;
 struct JV_GameSettings;
 struct JV_RCGameKeysScriptable;
@@ -27,6 +29,9 @@ class UserPreferences;
 class UserStatistics;
 class UserWallet;
 class VirtualCurrency;
+namespace sdk {
+struct FirebaseMessage;
+}
 
 enum class JV_GemReceiveReason { Won, Offered, Purchased };
 
@@ -48,6 +53,8 @@ class JorvaneAdapter final : public SceneSingleton<JorvaneAdapter> {
   static inline Event<const VirtualCurrency&, int /*difference*/> OnVCAmountChangedEvent;
   static inline Event<> OnEndAnimationComplete;
   static inline Event<const std::string& /*optionName*/> OnGameOptionModifiedEvent;
+  // After every change of the push opt-in.
+  static inline Event<bool /*optIn*/> OnNotificationsOptInChanged;
 
   // Settings, remote switches and the player's data: adapter_settings.cpp.
 
@@ -161,9 +168,35 @@ class JorvaneAdapter final : public SceneSingleton<JorvaneAdapter> {
   void OnMainStateFirstTime();
   bool reachedMainState() const { return !firstTimeOnMainState_; }
   void OnMainSceneFirstTime();
+  // Acts once in a run, if it runs before `OnMainSceneFirstTime`.
+  void OnHomeSceneFirstTime();
   // Tells analytics and ads whether they have the player's consent.
   static void UpdateConsent();
   static void TryShowCCPANotice();
+
+  // What keeps a player coming back: adapter_prompts.cpp. The schedules live in the preferences.
+
+  // Grants the gems first, so that they are the player's whatever becomes of the dialog.
+  void TryShowDailyBonus();
+  void OnUserReceivedDailyBonus(ConfirmationOption answer);
+  void TryShowRateApp();
+  void OnRateAppPopupClosed(bool submitted, int stars);
+  // Opts in, silently, unless the player has refused.
+  void TryToEnablePushNotifications();
+  void ToggleNotificationsOptIn(bool optIn);
+  // Asks, when enough rounds and days have passed since the last refusal.
+  void AskForPushNotificationsConsent();
+  void OnAskConsentForPushNotifications(ConfirmationOption answer);
+  static void RemoveFirebaseMessagingListeners();
+  static void EnableFirebaseMessaging();
+  static void OnTokenReceived(const std::string& token);
+  static void OnMessageReceived(const sdk::FirebaseMessage& message);
+  // Shares an invite link, or the settings' fallback link when none comes within 10 s.
+  Task<> NativeShareUserInviteTask();
+  // At the end of the frame.
+  Task<> NativeShare(std::string subject, std::string message);
+  void AchievementCompleted(const JV_Achievement& achievement);
+  static void UserFeedbackOnBadReview(const std::vector<std::string>& checkedReasons);
   // Opens the promoted app's store page, with the click attributed to this app.
   void OnCrossPromoAppClicked(const std::string& appName, const std::string& appId);
 

@@ -10,6 +10,7 @@ namespace Jorvane {
 void WireAdapter() {
   auto& adapter = JorvaneAdapter::instance();
   UserDataEvents::OnVCAmountChanged.Subscribe(adapter, &JorvaneAdapter::OnVCAmountChanged);
+  UserDataEvents::OnAchievementCompleted.Subscribe(adapter, &JorvaneAdapter::AchievementCompleted);
   JV_RemoteConfigController::OnFetchActivated.Subscribe(adapter, &JorvaneAdapter::OnFetchActivated);
   JorvaneAdapter::OnDpiChangedEvent.Subscribe([] { FixScaleFactor::OnDpiChanged.Raise(); });
 }

@@ -24,6 +24,7 @@ void DialogCanvas::OnCreate() {
 void DialogCanvas::OnEnable() {
   FollowScenes();
   ServePrompts();
+  ServeAppPrompts();
   ServeSheets();
   ServeSpinners();
   ServeGemStore();

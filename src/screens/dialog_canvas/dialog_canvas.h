@@ -36,6 +36,7 @@ class DialogCanvas : public DialogCanvasController {
   void ServeWaysOut();
   // One file each.
   void ServePrompts();
+  void ServeAppPrompts();
   void ServeSheets();
   void ServeSpinners();
   void ServeGemStore();

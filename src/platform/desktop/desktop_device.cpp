@@ -72,4 +72,10 @@ sdk::Device::Shared DesktopDevice::Share(const std::string&, const std::string& 
   return Shared::ToClipboard;
 }
 
+sdk::Device::Shared DesktopDevice::ShareFile(const std::string&,
+                                             const std::filesystem::path& file) {
+  CopyToClipboard(file.string());
+  return Shared::ToClipboard;
+}
+
 }  // namespace Jorvane::desktop

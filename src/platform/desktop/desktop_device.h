@@ -31,6 +31,8 @@ class DesktopDevice : public sdk::Device {
   void CopyToClipboard(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
   Shared Share(const std::string& subject, const std::string& text) override;
+  // A desktop has no share sheet: the file's path goes to the clipboard.
+  Shared ShareFile(const std::string& subject, const std::filesystem::path& file) override;
 
  private:
   sdk::DeviceFacts facts_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace Jorvane::sdk {
@@ -48,6 +49,8 @@ class Device {
   // Hands a link, a "mailto:" address or a store link to the system's opener.
   virtual void OpenUrl(const std::string& url) = 0;
   virtual Shared Share(const std::string& subject, const std::string& text) = 0;
+  // Offers a file, such as this run's log, for sending.
+  virtual Shared ShareFile(const std::string& subject, const std::filesystem::path& file) = 0;
 };
 
 }  // namespace Jorvane::sdk

@@ -7,6 +7,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engagement/analytics/analytics_manager.h"
 #include "engagement/support/support_report.h"
+#include "screens/debug/debug_manager.h"
 #include "screens/dialog_canvas/call_watch.h"
 #include "screens/menus/top_menu_bar.h"
 #include "ui/kit/basics.h"
@@ -30,6 +31,7 @@ void DialogCanvas::OnEnable() {
   ServeGemStore();
   ServeOnboarding();
   ServeWaysOut();
+  ServeDebugConsole();
 }
 
 void DialogCanvas::OnDisable() {
@@ -56,6 +58,12 @@ void DialogCanvas::ServeWaysOut() {
   });
 }
 
+void DialogCanvas::ServeDebugConsole() {
+  Serve(RaiseDebugConsoleRequest, [this] {
+    if (DebugManager::IsDebugActive() && debugController) debugController->Show();
+  });
+}
+
 SceneObject& DialogCanvasTemplate(SceneObject& parent) {
   using namespace kit;
   SceneObject& root = parent.AddChild("DialogCanvas");
@@ -74,6 +82,7 @@ SceneObject& DialogCanvasTemplate(SceneObject& parent) {
   canvas.CCPANoticeParent = Group(prompts, "Notices");
   canvas.confirmationParent = Group(prompts, "Confirmations");
   canvas.callWatch = CallWatchTemplate(root).Require<CallWatch>();
+  canvas.debugController = DebugConsoleTemplate(root).Require<DebugManager>();
   return root;
 }
 

@@ -7,6 +7,7 @@
 namespace Jorvane {
 
 class CallWatch;
+class DebugManager;
 
 // The canvas that serves the requests of `DialogCanvasController`, while it is enabled. Each one
 // gets a new window from its template, which outlives a scene change.
@@ -19,6 +20,7 @@ class DialogCanvas : public DialogCanvasController {
   Ref<SceneObject> CCPANoticeParent;
   Ref<SceneObject> confirmationParent;
   Ref<CallWatch> callWatch;
+  Ref<DebugManager> debugController;
 
  private:
   void OnCreate() override;
@@ -34,6 +36,7 @@ class DialogCanvas : public DialogCanvasController {
 
   void FollowScenes();
   void ServeWaysOut();
+  void ServeDebugConsole();
   // One file each.
   void ServePrompts();
   void ServeAppPrompts();

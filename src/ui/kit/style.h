@@ -20,11 +20,12 @@ inline constexpr float Control = 12, Card = 16, Sheet = 24;
 inline constexpr float kTouchTarget = 44;
 inline constexpr float kButtonHeight = 52;
 
-// The sorting orders of the root canvases, back to front.
+// The sorting orders of the root canvases, back to front. The debug console lies under the prompts,
+// so that its own questions show over it.
 namespace Layer {
 inline constexpr int Scene = 0, Banner = 100, TopBar = 200, SceneWindows = 300, Menu = 400,
-                     Sheets = 500, Store = 600, Prompts = 700, Ads = 800, Spinner = 900,
-                     Debug = 1000, Toast = 1100;
+                     Sheets = 500, Store = 600, Debug = 650, Prompts = 700, Ads = 800,
+                     Spinner = 900, Toast = 1100;
 }
 
 // A text style that can be adjusted where it is used: `Type::Body.Centered()`.

@@ -22,6 +22,7 @@
 #include "screens/debug/debug_log_tab.h"
 #include "screens/debug/debug_notifications_tab.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
+#include "ui/windows/showable_manager.h"
 #include "ui/windows/tabbed_sheet.h"
 #include "userdata/playfab/playfab_utils.h"
 #include "userdata/user_data.h"
@@ -203,6 +204,10 @@ void DebugManager::OnNotificationsScheduled(
 }
 
 void DebugManager::OnSceneChanged(GameScene, GameScene newScene) {
+  // A scene change empties the window stack, but the console stays open.
+  if (overlayTabbedSheet->shown() || overlayTabbedSheet->animatingShowing()) {
+    JV_ShowableManager::instance().PushWindow(*overlayTabbedSheet);
+  }
   if (newScene != GameScene::MainMenu) return;
   try {
     UpdateInfoTxt();

@@ -33,6 +33,7 @@ void LaunchFramework() {
   WireAds(music);
   WirePlayfab();
   WireOnboarding();
+  WireCustomization();
   StateManager::instance();
   Scenes::LoadNow(EnumName(GameScene::Preloader));
 }

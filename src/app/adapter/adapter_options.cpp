@@ -1,11 +1,20 @@
 #include <stdexcept>
 
 #include "app/adapter/jorvane_adapter.h"
+#include "content/bundles/asset_bundle_manager.h"
 #include "core/log/debug.h"
+#include "core/settings/game_settings.h"
+#include "monetization/customization/customization_controller.h"
+#include "userdata/statistics/user_statistics.h"
 #include "userdata/user_data.h"
 
 namespace Jorvane {
 namespace {
+
+const CustomizationCategory* CustomizationCategoryOf(std::string_view name) {
+  const auto& config = JV_CustomizationController::instance().Config;
+  return config ? config->GetCategory(name) : nullptr;
+}
 
 template <typename Option>
 auto ValueOf(std::string_view name) {
@@ -41,9 +50,30 @@ void JorvaneAdapter::OnGameOptionModified(const std::string& optionName) {
 
 void JorvaneAdapter::CheckInternalOptions(const std::string& optionName) {
   try {
-    if (ParseEnum<JV_Option>(optionName) == JV_Option::notificationPreference) {
-      userPreferences().ChangeNotificationPreference(GetStringOnList(optionName));
+    const JV_GameSettings& settings = gameSettings();
+    const CustomizationCategory* category = CustomizationCategoryOf(optionName);
+    if (const auto option = ParseEnum<JV_Option>(optionName)) {
+      if (option == JV_Option::notificationPreference) {
+        userPreferences().ChangeNotificationPreference(GetStringOnList(optionName));
+      } else if (option == JV_Option::sndbackground) {
+        userStatistics().OnMusicChanged(category);
+      }
+    } else if (category && optionName == settings.backgroundBundleName) {
+      userStatistics().OnBackgroundThemeChanged(category);
+    } else if (category && optionName == settings.customPiecesBundleName) {
+      userStatistics().OnCustomPiecesChanged(category);
     }
+  } catch (const std::exception& exception) {
+    Debug::LogException(exception, ExceptionSource::JV);
+  }
+}
+
+Task<> JorvaneAdapter::ReloadSndAssetBundle(std::string optionName) {
+  try {
+    const CustomizationCategory* category = CustomizationCategoryOf(optionName);
+    if (!category) throw std::invalid_argument("There is no customization category " + optionName);
+    co_await AssetBundleManager::ReloadAssetBundleThemeAsync(category->Name, category->LoadValue(),
+                                                             false);
   } catch (const std::exception& exception) {
     Debug::LogException(exception, ExceptionSource::JV);
   }

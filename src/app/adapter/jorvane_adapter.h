@@ -97,6 +97,9 @@ class JorvaneAdapter final : public SceneSingleton<JorvaneAdapter> {
   static bool GetBool(std::string_view key);
   static std::string GetStringOnList(std::string_view key);
   void OnGameOptionModified(const std::string& optionName);
+  // Reloads the sound bundle of the customization category of that name in its theme of now. Logs
+  // whatever fails, and ends normally.
+  static Task<> ReloadSndAssetBundle(std::string optionName);
 
   // Gems: adapter_gems.cpp.
 

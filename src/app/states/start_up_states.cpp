@@ -12,6 +12,7 @@
 #include "engagement/consent/consent_controller.h"
 #include "engagement/onboarding/onboarding_manager.h"
 #include "monetization/cross_promotion/cross_promotion_controller.h"
+#include "monetization/customization/customization_controller.h"
 #include "platform/engine/game_time.h"
 #include "platform/sdk/device.h"
 #include "platform/sdk/registry.h"
@@ -64,10 +65,15 @@ void LoadingState::OnSceneChanged(GameScene, GameScene) {
 
 Task<> LoadingState::OnServicesInitialized() {
   JorvaneAdapter::UpdateConsent();
+  try {
+    co_await JV_CustomizationController::instance().Initialize();
+  } catch (const std::exception& exception) {
+    // The game still has its shipped looks.
+    Debug::LogException(exception, ExceptionSource::JV);
+  }
   JV_OnboardingManager::instance().Init();
   JV_CrossPromotionController::instance().Init();
   if (!JV_OnboardingManager::instance().StartAppInitOnboarding()) MoveToMainState();
-  co_return;
 }
 
 void LoadingState::MoveToMainState() {

@@ -12,5 +12,6 @@ void WireAnalytics();
 void WireAds(JV_PlaylistAudioController& music);
 void WirePlayfab();
 void WireOnboarding();
+void WireCustomization();
 
 }  // namespace Jorvane

@@ -10,6 +10,9 @@
 #include "screens/debug/debug_manager.h"
 #include "screens/dialog_canvas/call_watch.h"
 #include "screens/menus/top_menu_bar.h"
+#include "screens/rules/rules_sheet.h"
+#include "screens/settings/bottom_sheet_game_options.h"
+#include "screens/statistics/bottom_sheet_statistics.h"
 #include "ui/kit/basics.h"
 #include "ui/windows/showable_manager.h"
 
@@ -30,6 +33,7 @@ void DialogCanvas::OnEnable() {
   ServeSpinners();
   ServeGemStore();
   ServeOnboarding();
+  ServeSettings();
   ServeWaysOut();
   ServeDebugConsole();
 }
@@ -69,6 +73,9 @@ SceneObject& DialogCanvasTemplate(SceneObject& parent) {
   SceneObject& root = parent.AddChild("DialogCanvas");
   auto& canvas = root.Add<DialogCanvas>();
   canvas.topMenu = TopMenuBarTemplate(root).Require<TopMenuBar>();
+  canvas.gameSettingsPromptTemplate = GameOptionsSheetTemplate;
+  canvas.statsBottomSheetTemplate = StatisticsSheetTemplate;
+  canvas.rulesBottomSheetTemplate = RulesSheetTemplate;
 
   SceneObject& sheets = ScreenCanvas(root, "Sheets", Layer::Sheets);
   canvas.gameSettingsParent = Group(sheets, "Settings");

@@ -8,6 +8,7 @@ namespace Jorvane {
 
 class CallWatch;
 class DebugManager;
+class JV_BottomSheetGameOptions;
 
 // The canvas that serves the requests of `DialogCanvasController`, while it is enabled. Each one
 // gets a new window from its template, which outlives a scene change.
@@ -21,6 +22,10 @@ class DialogCanvas : public DialogCanvasController {
   Ref<SceneObject> confirmationParent;
   Ref<CallWatch> callWatch;
   Ref<DebugManager> debugController;
+  // The settings sheets share one.
+  Template gameSettingsPromptTemplate;
+  Template statsBottomSheetTemplate;
+  Template rulesBottomSheetTemplate;
 
  private:
   void OnCreate() override;
@@ -44,6 +49,8 @@ class DialogCanvas : public DialogCanvasController {
   void ServeSpinners();
   void ServeGemStore();
   void ServeOnboarding();
+  void ServeSettings();
+  static void AddNotificationRows(JV_BottomSheetGameOptions& sheet);
 
   std::vector<EventBase*> served_;
 };

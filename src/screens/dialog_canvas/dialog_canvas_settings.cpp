@@ -91,9 +91,8 @@ void DialogCanvas::AddNotificationRows(JV_BottomSheetGameOptions& sheet) {
   const bool optedIn = consent.value_or(false);
   auto& option =
       sheet.Adopt(std::make_unique<GameOptionGeneric<bool>>(optedIn, optedIn, "notifEnabled"));
-  sheet.CreateOptionToggle(option, {}, [](bool optIn) {
-    JorvaneAdapter::userPreferences().ToggleNotificationsOptIn(optIn);
-  });
+  sheet.CreateOptionToggle(
+      option, {}, [](bool optIn) { JorvaneAdapter::instance().ToggleNotificationsOptIn(optIn); });
   try {
     if (auto* preference = JorvaneAdapter::GetOption<JV_GameOptionScriptableList>(
             EnumName(JV_Option::notificationPreference))) {

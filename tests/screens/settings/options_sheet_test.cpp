@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/adapter/jorvane_adapter.h"
+#include "platform/local/embedded_services.h"
 #include "screens/dialog_canvas_fixture.h"
 #include "screens/settings/bottom_sheet_game_options.h"
 
@@ -12,6 +13,8 @@ using testing::ElementsAre;
 class OptionsSheet : public DialogCanvasFixture {
  protected:
   OptionsSheet() {
+    // The reminder switch registers with the messaging service.
+    local::ProvideEmbeddedServices(Scratch("overlay"));
     JorvaneAdapter::OnGameOptionModifiedEvent.Subscribe(
         listener, [this](const std::string& name) { notices.push_back(name); });
   }

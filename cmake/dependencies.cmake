@@ -16,3 +16,5 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+# Only the tests speak to the X server themselves, to close a window as a window manager would.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

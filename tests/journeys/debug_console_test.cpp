@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "platform/formats/date_time_text.h"
 #include "platform/formats/files.h"
 #include "support/journey.h"
 
@@ -72,16 +75,49 @@ TEST_F(DebugConsoleJourney, ADevelopmentBuildOpensItOnAnyDevice) {
   ExpectSoundLayout();
 }
 
-TEST_F(DebugConsoleJourney, NothingIsScheduledWithoutPushConsent) {
-  Launch();
+// A new player is opted in to reminders on the home screen.
+TEST_F(DebugConsoleJourney, TheBuiltInScheduleRunsOnTheSimulatedClock) {
+  const auto phone = [&] {
+    return ParseJson(ReadFile(DataFolder() / "backend" / "notifications.json"));
+  };
+  const auto scheduledDays = [&](const DateTime& today) {
+    std::vector<int> days;
+    const Json state = phone();
+    for (const Json& sent : state["scheduled"]) {
+      const DateTime when =
+          ParseDateTime(sent["notification"]["fireTime"].get<std::string>()).value();
+      days.push_back((when.Day() - today.Day()).count());
+      EXPECT_GE(when.TimeOfDay(), std::chrono::hours(14) + std::chrono::minutes(30));
+      EXPECT_LT(when.TimeOfDay(), std::chrono::hours(17) + std::chrono::minutes(30));
+    }
+    return days;
+  };
+
+  // At eight in the evening, today's afternoon is too near: the schedule starts tomorrow, and its
+  // last interval of five days repeats up to ninety days ahead.
+  const DateTime start = *ParseDateTime("2026-03-14T20:00:00Z");
+  Launch({"--now", "2026-03-14T20:00:00"});
   WaitFor("Play");
-  Relaunch(std::chrono::hours(30));
+  Wait(1);
+  std::vector<int> expected{1, 2, 3, 5, 8, 11, 16};
+  while (expected.back() + 5 <= 90) expected.push_back(expected.back() + 5);
+  EXPECT_EQ(scheduledDays(start), expected);
+  EXPECT_TRUE(phone()["channels"].contains("Default"));
+
+  // Two days later the first two have reached the tray, and the player comes back through the
+  // newest. Every application of the schedule empties the tray.
+  Serve("notifications.json", R"({"openFromTray": true})");
+  Relaunch(std::chrono::hours(48));
+  if (WaitFor("Play|btnCollect") == "btnCollect") Tap("btnCollect");
   WaitFor("Play");
-  const Json phone = ParseJson(ReadFile(DataFolder() / "backend" / "notifications.json"));
-  EXPECT_TRUE(phone["channels"].contains("Default"));
-  EXPECT_TRUE(phone["scheduled"].empty());
-  EXPECT_TRUE(phone["tray"].empty());
-  EXPECT_EQ(CountLogged("Displayed and Scheduled Notifications cleared"), 2);
+  Wait(1);
+  const std::vector<Json> events = Calls("firebase_analytics", "LogEvent");
+  EXPECT_TRUE(std::ranges::any_of(events, [](const Json& event) {
+    return event["args"]["name"] == "opened_through_notification";
+  }));
+  EXPECT_EQ(CountLogged("App opened through notification"), 1);
+  EXPECT_TRUE(phone()["tray"].empty());
+  EXPECT_EQ(scheduledDays(start + std::chrono::hours(48)).front(), 1);
 }
 
 }  // namespace

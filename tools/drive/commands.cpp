@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "core/log/debug.h"
 #include "drive/arguments.h"
 #include "drive/reports.h"
 #include "drive/simulation/table_player.h"
@@ -90,6 +91,16 @@ Action ReadPlay(Arguments& arguments) {
   };
 }
 
+// Lines for the app's own log, to see the debug console keep up.
+Action ReadSay(Arguments& arguments) {
+  const std::optional<int> count = ParseInt(arguments.Word());
+  if (!count || *count < 1) throw std::invalid_argument("The count must be a positive number");
+  const std::string text(Trim(arguments.Rest()));
+  return [count = *count, text](Simulation&, Json&) {
+    for (int i = 0; i < count; ++i) Debug::Log(text);
+  };
+}
+
 Action ReadShot(Arguments& arguments) {
   const std::string file(Trim(arguments.Rest()));
   return [file](Simulation& app, Json&) { app.Screenshot(file); };
@@ -130,6 +141,7 @@ constexpr Command kCommands[] = {
     {"type", "TEXT", ReadType},
     {"key", "(backspace | delete | enter | left | right | home | end)", ReadKey},
     {"play", "(CARDS | round)", ReadPlay},
+    {"say", "COUNT TEXT", ReadSay},
     {"ui", "", Ask<ReportUi>},
     {"check", "", Ask<ReportProblems>},
     {"shot", "FILE", ReadShot},

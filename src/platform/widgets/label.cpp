@@ -180,9 +180,12 @@ void Label::Paint(Painter& painter) const {
   // One more frame after the zoom has ended draws the text sharp again.
   if (zooming) Screen::RequestRedraw();
 
+  // A long text in a scrolling list is mostly out of view.
+  const RectF visible = painter.Clip().value_or(RectF::Between({}, Screen::Size()));
+  if (painter.ToWorld().Bounds(Rect().LocalRect()).Intersection(visible).IsEmpty()) return;
+
   const Pen pen(painter, zooming);
   const TextLayout& layout = ShownLayout();
-  const RectF visible = painter.Clip().value_or(RectF::Between({}, Screen::Size()));
   for (const auto& line : layout.lines) {
     const Vec2 origin = LineOrigin(line.width);
     const auto box =

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "core/log/debug.h"
 #include "platform/formats/composite_format.h"
@@ -47,9 +48,13 @@ void DebugLogTab::HandleLog(const Log& log) {
 }
 
 void DebugLogTab::OnFilterValueChanged(const std::string& value) {
-  OnClearLogClicked();
+  sb.Clear();
   filter = value;
+  // The text is set once, and not for every entry of a long log.
+  const bool active = std::exchange(isActive, false);
   for (const Log& log : Debug::Logs()) HandleLog(log);
+  isActive = active;
+  txtLog->Show(sb);
 }
 
 void DebugLogTab::OnClearLogClicked() {

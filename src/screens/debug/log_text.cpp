@@ -21,7 +21,7 @@ std::string RichLogBuffer::ToString() const {
   return text;
 }
 
-void LogText::Show(const RichLogBuffer& buffer) {
+void LogText::Present(const RichLogBuffer& buffer) {
   const auto& entries = buffer.entries();
   if (buffer.generation() != shownGeneration_ || entries.size() < shownEntries_) Restart();
   shownGeneration_ = buffer.generation();
@@ -62,8 +62,9 @@ bool LogText::EndInView() const {
   return !scrollView || scrollView->NormalizedPosition().y <= 0.001f;
 }
 
-// The new blocks have their heights only after the layout.
 void LogText::OnUpdate() {
+  if (const RichLogBuffer* buffer = std::exchange(pending_, nullptr)) Present(*buffer);
+  // The new blocks have their heights only after the layout.
   if (!std::exchange(followEnd_, false) || !scrollView) return;
   UpdateLayoutNow();
   scrollView->StopMovement();

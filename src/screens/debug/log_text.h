@@ -35,8 +35,9 @@ class LogText : public Component {
  public:
   static constexpr std::size_t kEntriesPerBlock = 64;
 
-  // Brings the blocks up to date with `buffer`.
-  void Show(const RichLogBuffer& buffer);
+  // Brings the blocks up to date with `buffer` at the next update, so that a burst of entries
+  // costs one update of the blocks.
+  void Show(const RichLogBuffer& buffer) { pending_ = &buffer; }
   // What the labels show, without markup, a line for each entry.
   std::string ShownText() const;
   std::size_t BlockCount() const { return blocks_.size(); }
@@ -47,10 +48,12 @@ class LogText : public Component {
  private:
   void OnUpdate() override;
 
+  void Present(const RichLogBuffer& buffer);
   void Restart();
   Label& Block(std::size_t index);
   bool EndInView() const;
 
+  const RichLogBuffer* pending_ = nullptr;  // the page's own, which lives as long as this
   std::vector<Ref<Label>> blocks_;
   std::size_t shownEntries_ = 0;
   int shownGeneration_ = 0;

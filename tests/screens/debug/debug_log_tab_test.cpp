@@ -16,6 +16,7 @@ struct DebugLogTabTest : UiTest {
   DebugLogTabTest() : tab(Instantiate<DebugLogTab>(DebugLogTabTemplate, AddLayer())) {
     RunFrames();
     tab.OnActivate();
+    RunFrames();
   }
 
   static Log Entry(float time, LogType type, std::string message, std::string category = "") {
@@ -36,6 +37,7 @@ TEST_F(DebugLogTabTest, EachEntryShowsItsTimesAndTheColourOfItsType) {
                   "<lt>b>Late<lt>/b>: </color>",
                   "[124.25 : 125.500]: <color=#FFFFFF>JV_AdController : Idle: </color>"));
   // Markup in a message is shown as it stands.
+  RunFrames();
   EXPECT_THAT(tab.txtLog->ShownText(), HasSubstr("[Warning]: <b>Late</b>: "));
 }
 
@@ -45,6 +47,7 @@ TEST_F(DebugLogTabTest, TheFilterShowsMatchingEntriesOfTheWholeLogAgain) {
   Debug::Log("game over");
   RunFrames();
   tab.OnClearLogClicked();
+  RunFrames();
   EXPECT_EQ(tab.txtLog->ShownText(), "");
 
   // Letter case counts.
@@ -52,17 +55,21 @@ TEST_F(DebugLogTabTest, TheFilterShowsMatchingEntriesOfTheWholeLogAgain) {
   EXPECT_THAT(tab.sb.entries(), ElementsAre(HasSubstr("[GAME]  : Round started")));
   tab.OnFilterValueChanged("");
   EXPECT_GE(tab.sb.entries().size(), 3);
+  RunFrames();
   EXPECT_THAT(tab.txtLog->ShownText(), HasSubstr("game over"));
 }
 
 TEST_F(DebugLogTabTest, AnInactivePageOnlyCollectsUntilItIsShownInBlocks) {
   tab.OnDeactivate();
   for (int i = 0; i < 1000; ++i) tab.HandleLog(Entry(i, LogType::Log, fmt::format("line {}", i)));
+  RunFrames();
   EXPECT_EQ(tab.txtLog->BlockCount(), 0);
 
   tab.OnActivate();
+  RunFrames();
   EXPECT_EQ(tab.txtLog->BlockCount(), 16);
   tab.HandleLog(Entry(1000, LogType::Log, "the last"));
+  RunFrames();
   EXPECT_EQ(tab.txtLog->BlockCount(), 16);
   EXPECT_THAT(tab.txtLog->ShownText(), testing::EndsWith("line 999: \n[1.00 : 1000.000]: "
                                                          "JV_AdController : the last: "));

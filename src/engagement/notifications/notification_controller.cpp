@@ -44,13 +44,27 @@ std::map<std::string, NotificationSchedule>
 JV_NotificationController::notificationSegmentSchedules() {
   using Schedules = std::map<std::string, NotificationSchedule>;
   constexpr auto kKey = RCJorvaneInternal::RCJV_NOTIF_SEGMENTS;
-  return RemoteConfig::GetRCValueForStruct<Schedules>(kKey,
-                                                      FromJsonText<Schedules>(GetStringValue(kKey)))
-      .value_or(Schedules());
+  const auto builtIn = [&] { return FromJsonText<Schedules>(GetStringValue(kKey)); };
+  const std::string text = RemoteConfig::GetRCValue(kKey);
+  if (text.empty()) return builtIn();
+  try {
+    return FromJsonText<std::optional<Schedules>>(text).value_or(Schedules());
+  } catch (const JsonError& error) {
+    instance().LogException(std::runtime_error(
+        CompositeFormat("Trying to deserialize notificationScheduleSegments : {0}", error.what())));
+    return builtIn();
+  }
 }
 
 int JV_NotificationController::minHoursThreshold() {
-  return RemoteNumber(RCJorvaneInternal::RCJV_NOTIF_MIN_HOURS_INTERVAL);
+  constexpr auto kKey = RCJorvaneInternal::RCJV_NOTIF_MIN_HOURS_INTERVAL;
+  const int builtIn = ParseInt(GetStringValue(kKey)).value();
+  const std::string text = RemoteConfig::GetRCValue(kKey);
+  if (text.empty()) return builtIn;
+  if (const auto hours = RemoteConfig::Convert<int>(text)) return *hours;
+  instance().LogError("Trying to deserialize RCJV_NOTIF_MIN_HOURS_INTERVAL");
+  instance().LogException(std::invalid_argument(fmt::format("\"{}\" is no number of hours", text)));
+  return builtIn;
 }
 
 int JV_NotificationController::repeatIntervalLimit() {
@@ -79,9 +93,9 @@ Task<> JV_NotificationController::InitializeRequirements() {
     notificationsPool_.UpdateNotificationCategoriesWithFallback();
   } else {
     notificationsPool_.Restore();
-    TryToUpdatePoolFromFirebase();
   }
   SubscribeToTriggers();
+  if (!forceFallback) TryToUpdatePoolFromFirebase();
   StartNotificationRefresh(kRefreshSeconds);
   return {};
 }
@@ -160,28 +174,38 @@ void JV_NotificationController::RegisterCategoryChannels() {
 
 std::vector<PendingNotification> JV_NotificationController::GetPendingNotifications(
     const NotificationSchedule& schedule) {
+  // Each slot's text is chosen before its time, and a slot without one is left out.
+  std::vector<JV_NotificationRemote*> entries;
+  const auto pick = [&](const std::vector<std::string>& categories) {
+    JV_NotificationRemote* entry = notificationsPool_.Pick(categories);
+    if (!entry) {
+      LogException(std::runtime_error(
+          fmt::format("Notifications pool is empty: {}", fmt::join(categories, ", "))));
+      return false;
+    }
+    entries.push_back(entry);
+    return true;
+  };
+  const auto slots = ExpandSchedule(schedule, currentNotificationPreference(), minHoursThreshold(),
+                                    repeatIntervalLimit(), pick);
+
   std::vector<PendingNotification> list;
-  for (const NotificationSlot& slot : ExpandSchedule(schedule, currentNotificationPreference(),
-                                                     minHoursThreshold(), repeatIntervalLimit())) {
-    if (auto pending = GetPendingNotification(slot)) list.push_back(std::move(*pending));
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (auto pending = GetPendingNotification(*entries[i], slots[i].when)) {
+      list.push_back(std::move(*pending));
+    }
   }
   return list;
 }
 
 std::optional<PendingNotification> JV_NotificationController::GetPendingNotification(
-    const NotificationSlot& slot) {
-  JV_NotificationRemote* entry = notificationsPool_.Pick(slot.categories);
-  if (!entry) {
-    LogException(std::runtime_error(
-        fmt::format("Notifications pool is empty: {}", fmt::join(slot.categories, ", "))));
-    return std::nullopt;
-  }
+    JV_NotificationRemote& entry, DateTime when) {
   // In place: for the rest of this run, the entry keeps the texts of its first pick.
-  for (std::string* text : {&entry->title, &entry->subtitle, &entry->body}) {
+  for (std::string* text : {&entry.title, &entry.subtitle, &entry.body}) {
     *text = TranslateNotificationText(*text);
   }
   return notificationScheduler_->ConvertToPendingNotification(
-      *entry, PaletteColor(JV_Color::primary), slot.when,
+      entry, PaletteColor(JV_Color::primary), when,
       JV_NotificationSettingsScriptable::smallIconName,
       JV_NotificationSettingsScriptable::largeIconName);
 }

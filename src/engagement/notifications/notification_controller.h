@@ -57,7 +57,8 @@ class JV_NotificationController : public BaseService<JV_NotificationController> 
 
   void RegisterCategoryChannels();
   std::vector<PendingNotification> GetPendingNotifications(const NotificationSchedule& schedule);
-  std::optional<PendingNotification> GetPendingNotification(const NotificationSlot& slot);
+  std::optional<PendingNotification> GetPendingNotification(JV_NotificationRemote& entry,
+                                                            DateTime when);
 
   NotificationPool notificationsPool_{*this};
   std::optional<JV_NotificationScheduler> notificationScheduler_;

@@ -43,24 +43,28 @@ DateTime CalculateDeliveryDateTime(int days, NotificationPreference preference) 
 
 std::vector<NotificationSlot> ExpandSchedule(const NotificationSchedule& schedule,
                                              NotificationPreference preference,
-                                             int minHoursThreshold, int repeatIntervalLimit) {
+                                             int minHoursThreshold, int repeatIntervalLimit,
+                                             const NotificationPick& pick) {
   if (schedule.intervals.empty()) throw std::invalid_argument("Notification schedule is empty");
 
   std::vector<NotificationSlot> slots;
   int days = 0;
-  const auto add = [&](const NotificationInterval& interval) {
+  const auto add = [&](const NotificationInterval& interval, bool first) {
     days += interval.daysAfter;
+    std::vector<std::string> categories = interval.categoriesArray();
+    if (pick && !pick(categories)) return;
     DateTime when = CalculateDeliveryDateTime(days, preference);
-    if (slots.empty() && when < Time::Now() + std::chrono::hours(minHoursThreshold)) {
+    // Later intervals count from the day that the first one really takes.
+    if (first && when < Time::Now() + std::chrono::hours(minHoursThreshold)) {
       when = when + std::chrono::days(1);
       ++days;
     }
-    slots.push_back({when, interval.categoriesArray()});
+    slots.push_back({when, std::move(categories)});
   };
 
-  for (const NotificationInterval& interval : schedule.intervals) add(interval);
+  for (std::size_t i = 0; i < schedule.intervals.size(); ++i) add(schedule.intervals[i], i == 0);
   const NotificationInterval& last = schedule.intervals.back();
-  while (last.daysAfter >= 1 && days <= repeatIntervalLimit - last.daysAfter) add(last);
+  while (last.daysAfter >= 1 && days <= repeatIntervalLimit - last.daysAfter) add(last, false);
   return slots;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,16 @@ struct NotificationSlot {
 // A random minute of the preferred part of the day, `days` after today.
 DateTime CalculateDeliveryDateTime(int days, NotificationPreference preference);
 
+// Chooses the text of a slot before its time is drawn, and says whether there was one.
+using NotificationPick = std::function<bool(const std::vector<std::string>& categories)>;
+
 // A slot for each interval; then the last interval again and again, up to `repeatIntervalLimit`
 // days from today. When the first would come within `minHoursThreshold` hours, all move on by a
-// day. Throws `std::invalid_argument` for a schedule without intervals.
+// day. An interval whose categories `pick` finds no text for has no slot, but its days count.
+// Throws `std::invalid_argument` for a schedule without intervals.
 std::vector<NotificationSlot> ExpandSchedule(const NotificationSchedule& schedule,
                                              NotificationPreference preference,
-                                             int minHoursThreshold, int repeatIntervalLimit);
+                                             int minHoursThreshold, int repeatIntervalLimit,
+                                             const NotificationPick& pick = {});
 
 }  // namespace Jorvane

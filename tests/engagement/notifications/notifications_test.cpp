@@ -30,9 +30,12 @@ struct NotificationsTest : BackendTest {
   NotificationsTest()
       : BackendTest({.utcNow = DateTime::Of(2026, 3, 14, 18, 0, 0), .utcOffset = 2h}) {}
 
-  void Start(std::optional<bool> consent = true) {
+  void Start(std::optional<bool> consent = true,
+             std::optional<NotificationPreference> preference = std::nullopt) {
     UserData::InitUserData();
     UserData::preferences().notificationSettings.pushNotificationsConsent = consent;
+    if (preference)
+      UserData::preferences().notificationSettings.notificationPreference = *preference;
     Await(JV_LocalizationController::instance().InitializeService());
     Await(JV_RemoteConfigController::instance().InitializeService());
     Await(JV_FirebaseAuthController::instance().InitializeService());
@@ -175,6 +178,25 @@ TEST_F(NotificationsTest, AFaultyScheduleSkipsASlotOrLeavesWhatWasScheduled) {
   EXPECT_THAT(ScheduledDays(), ElementsAre(52));
   UserData::preferences().ToggleNotificationsOptIn(false);
   EXPECT_THAT(ScheduledDays(), IsEmpty());
+}
+
+TEST_F(NotificationsTest, AFirstIntervalWithoutTextsMovesNothingOn) {
+  // Tomorrow morning is far enough ahead, so only the first slot, which has no text, would move.
+  ServeSchedule(R"([{"daysAfter": 0, "categories": "X"}, {"daysAfter": 1, "categories": "A"}])");
+  ExpectError("Notifications pool is empty: X");
+  Start(true, Morning);
+  EXPECT_EQ(ScheduledDays().front(), 1);
+  EXPECT_EQ(ScheduledDays().size(), 90);
+}
+
+TEST_F(NotificationsTest, UnreadableRemoteValuesGiveWayToTheBuiltInOnes) {
+  Serve("remote_config.json",
+        R"({"RCJV_NOTIF_SEGMENTS": "{not json", "RCJV_NOTIF_MIN_HOURS_INTERVAL": "soon"})");
+  ExpectError("Trying to deserialize notificationScheduleSegments");
+  ExpectError("Trying to deserialize RCJV_NOTIF_MIN_HOURS_INTERVAL");
+  ExpectError("\"soon\" is no number of hours");
+  Start();
+  EXPECT_EQ(Phone().scheduled.size(), 21);
 }
 
 TEST_F(NotificationsTest, FirestoresActiveTextsReplaceTheShippedOnesForGood) {

@@ -137,6 +137,11 @@ bool HoldsTextKey(std::string_view text) {
   return text.find("JV_") != text.npos || text.find("GM_") != text.npos;
 }
 
+// The debug console shows the log as it stands, class names and text keys included.
+bool IsDeveloperText(const SceneObject& object) {
+  return object.Path().find("/DebugConsole/") != std::string::npos;
+}
+
 }  // namespace
 
 std::vector<UiNode> VisibleNodes() {
@@ -193,7 +198,7 @@ std::vector<std::string> LayoutProblems() {
     const bool isText = !text.empty() && !object.GetInParents<TextField>();
     const bool isControl = stacked.alpha > 0 && object.Get<Selectable>();
     if (isText && object.Require<Label>().Overflows()) report("does not fit");
-    if (isText && HoldsTextKey(text)) report("shows a text key");
+    if (isText && HoldsTextKey(text) && !IsDeveloperText(object)) report("shows a text key");
     if ((isText || isControl) && IsInView(stacked) && IsCutOff(stacked)) report("is cut off");
   }
   return problems;

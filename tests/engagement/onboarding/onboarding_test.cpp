@@ -87,6 +87,9 @@ TEST_F(OnboardingTest, WaitsAtItsLocationForItsCondition) {
   auto& manager = Configure(
       {Entry("ROUND_END", R"({"Type":"GAMESTAT","Param":"GamesPlayed","ValueStr":"1"})")});
   EXPECT_FALSE(manager.StartAppInitOnboarding());
+  // The loading state runs its steps again after consent was withdrawn.
+  manager.Init();
+  EXPECT_THAT(JV_ConditionController::conditionsV2(), SizeIs(1));
   JV_ConditionController::TriggerConditions(TriggerLocation::ROUND_END);
   EXPECT_EQ(entered, 0);
 

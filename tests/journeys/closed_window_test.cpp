@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -48,25 +47,6 @@ class ClosedWindow : public Journey {
   }
 
   Json SavedGame() const { return ParseJson(ReadFile(DataFolder() / "LastGameState")); }
-
-  std::set<std::filesystem::path> LogFiles() const {
-    std::set<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
-      if (entry.path().string().ends_with("-logs.txt")) files.insert(entry.path());
-    }
-    return files;
-  }
-
-  // Waits, in real time, for the window's program to log a line that contains `part`.
-  void WaitForLine(const std::set<std::filesystem::path>& earlier, std::string_view part) {
-    for (auto waited = 0ms; waited < 60s; waited += 100ms) {
-      for (const auto& file : LogFiles()) {
-        if (!earlier.contains(file) && ReadFile(file).find(part) != std::string::npos) return;
-      }
-      std::this_thread::sleep_for(100ms);
-    }
-    FAIL() << "The window's program never logged " << part;
-  }
 };
 
 TEST_F(ClosedWindow, StartingAgainContinuesTheRound) {
@@ -90,17 +70,14 @@ TEST_F(ClosedWindow, StartingAgainContinuesTheRound) {
     XDisplay display;
     setenv("SDL_VIDEODRIVER", "x11", true);
     setenv("SDL_AUDIODRIVER", "none", true);
-    const auto earlierLogs = LogFiles();
     std::vector<std::string> command{BuiltProgram("spades"), "--data", DataFolder()};
     command.insert(command.end(), kScreen.begin(), kScreen.end());
     ChildProcess game(std::move(command));
     const std::string window = display.FindWindow("Spades");
 
-    WaitForLine(earlierLogs, "[SCENE] MainMenu : Loaded");
-    std::this_thread::sleep_for(1500ms);  // The home screen comes to rest.
+    display.WaitUntilStill(window);
     display.Click(window, continueAt.first, continueAt.second);
-    WaitForLine(earlierLogs, "[SCENE] GamePlay : Loaded");
-    std::this_thread::sleep_for(1500ms);  // The table fades in.
+    display.WaitUntilStill(window);
     display.Click(window, cardAt.first, cardAt.second);
     std::this_thread::sleep_for(3s);  // The others play on.
     display.Close(window);

@@ -15,6 +15,9 @@ class XDisplay {
 
   // Waits for the window of that title, and gives its id.
   std::string FindWindow(const std::string& title);
+  // Waits until the window's picture has not changed for `quiet` seconds, which an app that draws
+  // only what changes does when it has come to rest. Throws after a minute.
+  void WaitUntilStill(const std::string& window, double quiet = 1);
   // Clicks at a point of the window, as the real mouse would.
   void Click(const std::string& window, int x, int y);
   // Asks the window to close, as its close button does.

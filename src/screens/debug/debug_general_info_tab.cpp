@@ -13,6 +13,7 @@
 #include "platform/formats/json.h"
 #include "platform/sdk/device.h"
 #include "platform/sdk/registry.h"
+#include "screens/debug/debug_canvas.h"
 #include "screens/debug/debug_controls.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "ui/kit/kit.h"
@@ -92,6 +93,9 @@ SceneObject& DebugGeneralInfoTabTemplate(SceneObject& parent) {
   tab.btnShareFirebaseInstanceID =
       DebugButton(tools, "ShareInstanceID", "JV_Debug_ShareInstanceId");
   tab.btnSendEventsToAppsflyer = DebugButton(tools, "SendToAppsflyer", "JV_Debug_SendToAppsflyer");
+  DebugButton(tools, "Overlay", "JV_Debug_Overlay").onClick.Subscribe(tab, [] {
+    DebugCanvas::instance().ToggleDebug();
+  });
 
   SceneObject& list = ScrollList(root, "Facts", Space::Small, {0, 0, Space::Tiny, 0});
   const auto fact = [&](std::string name) -> Label& {

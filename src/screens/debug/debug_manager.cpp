@@ -156,16 +156,21 @@ void DebugManager::UpdateInfoTxt() {
       // The segment shows once it is known.
     }
   }
+  txtInfo->SetText(
+      Label::Escape(CompositeFormat("SEG:[{0}]\n{1}", lastPlayerSegment, DebugRoundStatistics())));
+}
+
+std::string DebugRoundStatistics() {
   using enum UserGameStatisticType;
   UserStatistics& stats = UserData::userStats();
   const int days =
       RemoteConfig::GetRCValueForGeneric(RCJorvaneInternal::RCJV_AI_WIN_RATIO_DAYS_RANGE, 0);
   const UserStatistic* ratio = stats.GetUserStatistic(RoundsWinningRatio);
-  txtInfo->SetText(Label::Escape(CompositeFormat(
-      "SEG:[{0}]\nRP:{1} |  RW:{2} | R WR:{3} | Last_AI:{4} | Curr_AI:{5}", lastPlayerSegment,
-      stats.GetStatValue(RoundsPlayed, 0), stats.GetStatValue(RoundsWon, 0),
-      ratio ? ratio->GetStatisticValueSinceXDays(days, 0) : 0,
-      stats.GetStatValue(LastAILevelCompleted, 2), stats.GetStatValue(LastAILevelStarted, 2))));
+  return CompositeFormat("RP:{0} |  RW:{1} | R WR:{2} | Last_AI:{3} | Curr_AI:{4}",
+                         stats.GetStatValue(RoundsPlayed, 0), stats.GetStatValue(RoundsWon, 0),
+                         ratio ? ratio->GetStatisticValueSinceXDays(days, 0) : 0,
+                         stats.GetStatValue(LastAILevelCompleted, 2),
+                         stats.GetStatValue(LastAILevelStarted, 2));
 }
 
 void DebugManager::HandlePlayerSegmentChanged(PWK_Lifecycle pLifecycle,

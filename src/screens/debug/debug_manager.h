@@ -91,6 +91,9 @@ class DebugManager : public Component {
   std::vector<EventBase*> sources_;
 };
 
+// The player's rounds and computer levels, on one line.
+std::string DebugRoundStatistics();
+
 // The console, closed, on a canvas of its own. For the dialog canvas.
 SceneObject& DebugConsoleTemplate(SceneObject& parent);
 

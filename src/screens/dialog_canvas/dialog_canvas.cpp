@@ -7,6 +7,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engagement/analytics/analytics_manager.h"
 #include "engagement/support/support_report.h"
+#include "screens/debug/debug_canvas.h"
 #include "screens/debug/debug_manager.h"
 #include "screens/dialog_canvas/call_watch.h"
 #include "screens/menus/top_menu_bar.h"
@@ -90,6 +91,7 @@ SceneObject& DialogCanvasTemplate(SceneObject& parent) {
   canvas.confirmationParent = Group(prompts, "Confirmations");
   canvas.callWatch = CallWatchTemplate(root).Require<CallWatch>();
   canvas.debugController = DebugConsoleTemplate(root).Require<DebugManager>();
+  DebugCanvasTemplate(root);
   return root;
 }
 

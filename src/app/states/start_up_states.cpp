@@ -11,6 +11,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engagement/consent/consent_controller.h"
 #include "engagement/onboarding/onboarding_manager.h"
+#include "engagement/surveys/survey_controller.h"
 #include "monetization/cross_promotion/cross_promotion_controller.h"
 #include "monetization/customization/customization_controller.h"
 #include "platform/engine/game_time.h"
@@ -71,6 +72,7 @@ Task<> LoadingState::OnServicesInitialized() {
     // The game still has its shipped looks.
     Debug::LogException(exception, ExceptionSource::JV);
   }
+  SurveyController::Init();
   JV_OnboardingManager::instance().Init();
   JV_CrossPromotionController::instance().Init();
   if (!JV_OnboardingManager::instance().StartAppInitOnboarding()) MoveToMainState();

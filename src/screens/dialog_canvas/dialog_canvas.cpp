@@ -35,6 +35,7 @@ void DialogCanvas::OnEnable() {
   ServeGemStore();
   ServeOnboarding();
   ServeSettings();
+  ServeSurvey();
   ServeWaysOut();
   ServeDebugConsole();
 }

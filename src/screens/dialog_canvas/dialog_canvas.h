@@ -51,6 +51,7 @@ class DialogCanvas : public DialogCanvasController {
   void ServeOnboarding();
   void ServeSettings();
   static void AddNotificationRows(JV_BottomSheetGameOptions& sheet);
+  void ServeSurvey();
 
   std::vector<EventBase*> served_;
 };

@@ -20,9 +20,11 @@ class JV_ModalWindowBase : public DialogWindowBase {
   // The least padding above the band, in points.
   float BottomSafeMargin = 4;
 
+  // Lays the button row out again, for a screen that has changed `buttons`.
+  void Setup() override;
+
  protected:
   void OnCreate() override;
-  void Setup() override;
   virtual void SetupChildren() = 0;
 
  private:

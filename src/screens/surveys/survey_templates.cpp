@@ -142,7 +142,7 @@ SceneObject& SurveyTemplate(SceneObject& parent) {
   survey.PreviousButton->Rect().Place(Anchor::TopLeft, {Space::Small, -Space::Small},
                                       {kTouchTarget, kTouchTarget});
   survey.FormTracker = PlainText(sheet.body, "FormTracker", Type::Caption.Centered(), Ink::Muted);
-  Wishes(survey.FormTracker->Object()).FixHeight(Space::Large);
+  Wishes(survey.FormTracker->Object()).FixHeight(Space::Gutter);
 
   SceneObject& view = Grow(Group(sheet.body, "Pages"), Axis::Vertical);
   view.Add<Mask>();

@@ -1,22 +1,46 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/formats/files.h"
 #include "support/journey.h"
 
 namespace Jorvane {
 namespace {
 
-// The showcase asks its survey once the home screen first shows: a score, a single choice, a grade,
-// a multiple choice and the feedback.
+// The showcase asks its survey at the end of the first round: a score, a single choice, a grade, a
+// multiple choice and the feedback.
 class Surveys : public Journey {
  protected:
-  static inline const std::string kShowcase = SPADES_SOURCE_DIR "/examples/showcase";
+  void ServeShowcase() {
+    const std::filesystem::path showcase = SPADES_SOURCE_DIR "/examples/showcase";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(showcase)) {
+      if (file.is_regular_file()) {
+        Serve(file.path().lexically_relative(showcase).string(), ReadFile(file.path()));
+      }
+    }
+  }
 
-  void LaunchShowcase(std::vector<std::string> flags = {}) {
-    flags.insert(flags.end(), {"--backend", kShowcase});
-    Launch(std::move(flags));
-    // The showcase opens with an interstitial.
-    Tap("CloseAd");
+  // Waits for a control, closing the showcase's ads and its walk through the rules on the way.
+  std::string Reach(std::string_view controls) {
+    while (true) {
+      const std::string reached = WaitFor(fmt::format("{}|CloseAd|LetsPlay", controls));
+      if (reached != "CloseAd" && reached != "LetsPlay") return reached;
+      Tap(reached);
+    }
+  }
+
+  // From the home screen or the table to the end of a round, bidding 3. A saved game goes on.
+  void PlayARound() {
+    for (std::string at; (at = Reach("Play|Continue|NextRound|SeeCards")) != "SeeCards";) {
+      Tap(at == "Play" && CanTap("Continue") ? "Continue" : at);
+    }
+    Tap("SeeCards");
+    Tap("Bid3");
+    Tap("Bid");
+    // The survey opens over the score sheet, and takes the table's place.
+    Try("play round");
   }
 
   bool SurveyShown() {
@@ -36,11 +60,22 @@ class Surveys : public Journey {
     }
     return reports;
   }
+
+  // Another round, at a later launch, asks nothing.
+  void ExpectNoSurveyAgain() {
+    Relaunch(std::chrono::days(60));
+    PlayARound();
+    Reach("NextRound|NewGame");
+    Wait(3);
+    EXPECT_FALSE(SurveyShown());
+  }
 };
 
 TEST_F(Surveys, ASubmittedSurveyReachesFirestoreAndIsNotOfferedAgain) {
-  LaunchShowcase();
-  Tap("Score9");
+  ServeShowcase();
+  Launch();
+  PlayARound();
+  Tap(Reach("Score9"));
   Tap("Partner");
   Tap("Grade4");
   Tap("Themes");
@@ -61,19 +96,15 @@ TEST_F(Surveys, ASubmittedSurveyReachesFirestoreAndIsNotOfferedAgain) {
   EXPECT_EQ(report["feedback"]["feedback"], "Fewer bags, please");
   EXPECT_EQ(report["version"], "1.0.0");
 
-  for (int launch = 0; launch < 2; ++launch) {
-    Relaunch(std::chrono::days(60));
-    Tap("CloseAd");
-    WaitFor("Play");
-    Wait(3);
-    EXPECT_FALSE(SurveyShown());
-  }
+  ExpectNoSurveyAgain();
   EXPECT_EQ(Reports().size(), 1u);
 }
 
 TEST_F(Surveys, ADismissedSurveySendsWhatWasAnsweredAndIsNotOfferedAgain) {
-  LaunchShowcase();
-  Tap("Score3");
+  ServeShowcase();
+  Launch();
+  PlayARound();
+  Tap(Reach("Score3"));
   WaitFor("Bidding");
   Tap("Close");
   WaitUntil([&] { return !SurveyShown() && !Reports().empty(); });
@@ -82,11 +113,7 @@ TEST_F(Surveys, ADismissedSurveySendsWhatWasAnsweredAndIsNotOfferedAgain) {
   EXPECT_TRUE(report["feedback"].is_null());
   EXPECT_EQ(report["answers"][0]["answerId"], Json::array());
 
-  Relaunch(std::chrono::days(60));
-  Tap("CloseAd");
-  WaitFor("Play");
-  Wait(3);
-  EXPECT_FALSE(SurveyShown());
+  ExpectNoSurveyAgain();
   // The survey was read from Firestore for the first launch only.
   EXPECT_EQ(std::ranges::count_if(Calls("firestore", "Get"),
                                   [](const Json& call) {
@@ -96,14 +123,16 @@ TEST_F(Surveys, ADismissedSurveySendsWhatWasAnsweredAndIsNotOfferedAgain) {
 }
 
 TEST_F(Surveys, EveryPageFitsEveryScreenInEnglishAndGerman) {
+  ServeShowcase();
   int run = 0;
   for (const char* locale : {"en-US", "de-DE"}) {
     for (std::vector<std::string> flags : kScreens) {
       flags.insert(flags.end(), {"--locale", locale, "--data",
                                  Scratch("data" + std::to_string(run++)).string()});
-      LaunchShowcase(flags);
+      Launch(flags);
+      PlayARound();
       for (const char* answer : {"Score8", "Tricks", "Grade2", "Next"}) {
-        WaitFor(answer);
+        Reach(answer);
         ExpectSoundLayout();
         Tap(answer);
       }

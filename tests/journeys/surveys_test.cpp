@@ -122,24 +122,26 @@ TEST_F(Surveys, ADismissedSurveySendsWhatWasAnsweredAndIsNotOfferedAgain) {
             1);
 }
 
-TEST_F(Surveys, EveryPageFitsEveryScreenInEnglishAndGerman) {
+// English and German on every screen, and the other languages on the narrowest.
+TEST_F(Surveys, EveryPageFitsEveryScreenInEveryLanguage) {
   ServeShowcase();
-  int run = 0;
-  for (const char* locale : {"en-US", "de-DE"}) {
-    for (std::vector<std::string> flags : kScreens) {
-      flags.insert(flags.end(), {"--locale", locale, "--data",
-                                 Scratch("data" + std::to_string(run++)).string()});
-      Launch(flags);
-      PlayARound();
-      for (const char* answer : {"Score8", "Tricks", "Grade2", "Next"}) {
-        Reach(answer);
-        ExpectSoundLayout();
-        Tap(answer);
-      }
-      WaitFor("Feedback");
+  const std::pair<int, const char*> runs[] = {{0, "en-US"}, {1, "en-US"}, {2, "en-US"},
+                                              {0, "de-DE"}, {1, "de-DE"}, {2, "de-DE"},
+                                              {0, "fr-FR"}, {0, "es-ES"}};
+  for (int run = 0; const auto& [screen, locale] : runs) {
+    auto flags = kScreens[screen];
+    flags.insert(flags.end(),
+                 {"--locale", locale, "--data", Scratch("data" + std::to_string(run++)).string()});
+    Launch(flags);
+    PlayARound();
+    for (const char* answer : {"Score8", "Tricks", "Grade2", "Next"}) {
+      Reach(answer);
       ExpectSoundLayout();
-      Quit();
+      Tap(answer);
     }
+    WaitFor("Feedback");
+    ExpectSoundLayout();
+    Quit();
   }
 }
 

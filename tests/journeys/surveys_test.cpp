@@ -22,12 +22,15 @@ class Surveys : public Journey {
     }
   }
 
-  // Waits for a control, closing the showcase's ads and its walk through the rules on the way.
+  // Waits for a control, closing on the way the showcase's ads, its walk through the rules and
+  // the daily bonus of a later day.
   std::string Reach(std::string_view controls) {
+    static constexpr std::string_view kInTheWay[] = {"CloseAd", "LetsPlay", "btnCollect"};
     while (true) {
-      const std::string reached = WaitFor(fmt::format("{}|CloseAd|LetsPlay", controls));
-      if (reached != "CloseAd" && reached != "LetsPlay") return reached;
-      Tap(reached);
+      const std::string reached = WaitFor(fmt::format("{}|CloseAd|LetsPlay|btnCollect", controls));
+      if (std::ranges::count(kInTheWay, reached) == 0) return reached;
+      // It may be on its way out already.
+      Try("tap " + reached);
     }
   }
 

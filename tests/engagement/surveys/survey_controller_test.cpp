@@ -3,6 +3,7 @@
 #include "core/files/json_object_local_file.h"
 #include "engagement/conditions/condition_controller.h"
 #include "platform/engine/game_time.h"
+#include "platform/formats/files.h"
 #include "support/survey_fixture.h"
 
 namespace Jorvane {
@@ -106,6 +107,15 @@ TEST_F(SurveyControllerTest, ASurveyDuringThePauseAfterAnotherIsNotUsedUp) {
   EXPECT_FALSE(prompted);
   EXPECT_THAT(Stored().triggeredSurvey, IsEmpty());
   EXPECT_GT(Stored().lastDisplayedSurvey, Time::Now() - 1h);
+}
+
+TEST_F(SurveyControllerTest, AnUnreadableHistoryStartsAfresh) {
+  WriteFileAtomically(DataFolder() / "SurveyData", "not a record");
+  ExpectError("is not base64 encoded");
+  Start(Entry("fun", "ROUND_END", 100));
+  SurveyController::Init();
+  EXPECT_THAT(Stored().triggeredSurvey, IsEmpty());
+  EXPECT_THAT(JV_ConditionController::conditions(), SizeIs(1));
 }
 
 TEST_F(SurveyControllerTest, ARepeatedIdIsLeftOutAndTheOthersStand) {

@@ -5,6 +5,7 @@
 #include "content/localization/localized_button.h"
 #include "drive/simulation/visible_ui.h"
 #include "platform/engine/game_time.h"
+#include "screens/dialog_canvas/dialog_canvas.h"
 #include "support/survey_fixture.h"
 #include "ui/kit/basics.h"
 #include "ui/windows/abstract_showable.h"
@@ -12,6 +13,7 @@
 namespace Jorvane {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -136,6 +138,14 @@ TEST_F(SurveyWindowTest, ClosingEarlySendsWhatWasAnsweredAsADismissal) {
   EXPECT_TRUE(report["feedback"].is_null());
   EXPECT_GT(SurveyController::Data().lastDisplayedSurvey, Time::Now() - std::chrono::hours(1));
   EXPECT_EQ(SurveyController::Data().lastSubmittedSurvey, DateTime{});
+}
+
+TEST_F(SurveyWindowTest, TheDialogCanvasOpensTheDefaultSurveyForDevelopers) {
+  Instantiate(DialogCanvasTemplate, SceneObject::World());
+  RunFrames();
+  DialogCanvasController::DebugSurvey();
+  RunFor(0.6);
+  EXPECT_THAT(drive::VisibleTexts(), Contains("1/2"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/kit/kit.h"
+#include "ui/palette/color_components.h"
 
 namespace Jorvane {
 
@@ -19,6 +20,11 @@ void AchievementRow::Init(const JV_Achievement& ach) {
     txtProgress->SetText("Completed");
     icon.SetColor(kWhite);
     backImage->SetColor(Color{0.3f, 0.6f, 0.3f, 1});
+    // The muted ink of the texts would not read on the green.
+    for (Label* label : {txtName.Get(), txtProgress.Get(), txtProgressPerc.Get()}) {
+      if (auto* palette = label->Object().Get<JV_ColorTextMesh>()) palette->SetEnabled(false);
+      label->SetColor(kWhite);
+    }
   } else {
     txtProgress->SetText(fmt::format("{} / {}", ach.GetStatisticValue(), ach.effectiveThreshold()));
     icon.SetColor(Color{0.3f, 0.2f, 0.2f, 0.6f});

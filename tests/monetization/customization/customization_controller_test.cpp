@@ -7,6 +7,7 @@
 #include "content/downloads/remote_bundle_manager.h"
 #include "content/localization/localization_controller.h"
 #include "core/remote_config/remote_config.h"
+#include "engagement/analytics/analytics_manager.h"
 #include "engagement/remote_config/remote_config_controller.h"
 #include "platform/engine/preferences.h"
 #include "support/backend_fixture.h"
@@ -66,6 +67,16 @@ class CustomizationServiceTest : public BackendTest {
   std::vector<std::string> events;
   std::vector<ConfirmationRequest> prompts;
 };
+
+TEST_F(CustomizationServiceTest, AValueThatIsNoStoreGivesAnEmptyOne) {
+  ExpectError("RCJV_CUSTOM_STORE_CONFIG");
+  for (const char* text : {"", "null", "{", R"({"Backgrounds": 5})", "[]"}) {
+    store = text;
+    Service().LoadConfig();
+    EXPECT_THAT(Service().Config->Categories, IsEmpty()) << text;
+  }
+  EXPECT_EQ(CountLogged("RCJV_CUSTOM_STORE_CONFIG"), 3);
+}
 
 TEST_F(CustomizationServiceTest, StartUpWaitsForTheDefaultsThatMustBeDownloaded) {
   // "Ruby" is the default of the backgrounds, and a variant of the cards too.
@@ -202,11 +213,26 @@ TEST_F(CustomizationServiceTest, OnlyTheExactNamesOfSoundOptionsTakeTheSoundPath
 
 TEST_F(CustomizationServiceTest, AChoiceCountsItsSwitchAndSurvivesARelaunch) {
   WireCustomization();
-  Start();
-  Apply({{"backgrounds", "Walnut"}, {"cardbacks", "Royal"}});
+  std::map<std::string, std::string> properties;
+  JV_AnalyticsManager::OnPropertySentAction.Subscribe(
+      [&](JV_ExternalSdks, JV_Analytics_Property property, const std::string& value) {
+        properties[EnumName(property)] = value;
+      });
+  Start(std::string(kStore).insert(1, R"("SndBackgrounds": {"BundleName": "sndbackground",
+      "DefaultVariantName": "Default", "Variants": [{"VariantName": "Default"},
+      {"VariantName": "Off"}]},)"));
+  Apply({{"backgrounds", "Walnut"}, {"cardbacks", "Royal"}, {"sndbackground", "Off"}});
+
+  using enum UserGameStatisticType;
   UserStatistics& stats = UserData::userStats();
-  EXPECT_EQ(stats.GetStatValue(UserGameStatisticType::Background_Switched, 0), 1);
-  EXPECT_EQ(stats.GetStatValue(UserGameStatisticType::Custom_Pieces_Switched, 0), 1);
+  for (const auto type : {Background_Switched, Custom_Pieces_Switched, Music_Switched}) {
+    EXPECT_EQ(stats.GetStatValue(type, 0), 1) << EnumName(type);
+  }
+  EXPECT_EQ(properties["Custom_Bkg_Enabled"], "true");
+  EXPECT_EQ(properties["Custom_Pieces_Enabled"], "true");
+  EXPECT_EQ(properties["Music_Enabled"], "false");
+  // The music went the sound way, without loading every clip at once.
+  EXPECT_EQ(CountLogged("Reload Started"), 3);
   EXPECT_EQ(AssetBundleManager::GetAssetBundleCurrentTheme("backgrounds"), "Walnut");
 
   RunFrames();
@@ -215,6 +241,7 @@ TEST_F(CustomizationServiceTest, AChoiceCountsItsSwitchAndSurvivesARelaunch) {
   Service().LoadConfig();
   EXPECT_EQ(Chosen("backgrounds"), "Walnut");
   EXPECT_EQ(AssetBundleManager::GetAssetBundleCurrentTheme("cardbacks"), "Royal");
+  EXPECT_EQ(AssetBundleManager::GetAssetBundleCurrentTheme("sndbackground"), "Off");
 
   // Without its download the choice falls back to the package's.
   std::filesystem::remove(DownloadPath("backgrounds.walnut_md"));

@@ -45,7 +45,7 @@ void Game::SaveCurrentState() {
                        .blindBidEnabled = blindBidEnabled,
                        .trickHistoryList = {trickHistory.rbegin(), trickHistory.rend()},
                        .currentTrick = currentTrick,
-                       .timePassed = static_cast<float>(startTimeStamp - Time::Scaled()) + duration,
+                       .timePassed = static_cast<float>(Time::Scaled() - startTimeStamp) + duration,
                        .brokenSpades = Rules::brokenSpades,
                        .leadingCard = Rules::leadingCard,
                        .winningScore = Rules::winningScore});

@@ -33,7 +33,7 @@ struct CurrentGameState {
   bool blindBidEnabled = false;
   std::vector<Trick> trickHistoryList;  // Newest first.
   std::optional<Trick> currentTrick;    // Means nothing before the state is `Playing`.
-  float timePassed = 0;
+  float timePassed = 0;  // Seconds of play: since the round began or was continued, and before.
   bool brokenSpades = false;
   std::optional<Card> leadingCard;
   int winningScore = 0;

@@ -54,6 +54,15 @@ TEST_F(GameTest, UndoReturnsToTheLastTurnExactlyEvenAfterContinuing) {
   EXPECT_EQ(Gems(), 0);
 }
 
+TEST_F(GameTest, TheTimePlayedCountsUpAcrossAContinue) {
+  player.PlayUntil(Prompt::Card);
+  const float played = Snapshot().timePassed;
+  EXPECT_GT(played, 0);
+  Reopen();
+  player.PlayCards(1);
+  EXPECT_GT(Snapshot().timePassed, played);
+}
+
 TEST_F(GameTest, AContinuedTrickRemembersThatSpadesWereUnbrokenWhenItBegan) {
   player.PlayUntil(Prompt::Card);
   Reopen([](CurrentGameState& saved) { saved.brokenSpades = true; });

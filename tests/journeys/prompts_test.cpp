@@ -154,5 +154,18 @@ TEST_F(PromptJourney, TheAboutPopupLinksToTheMakerAndCanWithdrawConsent) {
   EXPECT_EQ(CountLogged("GDPRState : Enter"), gates + 1) << "the consent gate runs again";
 }
 
+TEST_F(PromptJourney, InCaliforniaTheAboutPopupOffersToStopTheSale) {
+  Serve("geolocation.json",
+        R"({"country_code": "US", "region": "California", "region_code": "CA"})");
+  Launch();
+  Tap("CCPANotice/Close");
+  Wait(1);
+  Tap("Menu");
+  Tap("About");
+  WaitFor("WithdrawConsent");
+  EXPECT_TRUE(Shows("Do not sell my information"));
+  EXPECT_FALSE(Shows("Withdraw consent"));
+}
+
 }  // namespace
 }  // namespace Jorvane

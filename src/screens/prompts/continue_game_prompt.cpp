@@ -9,6 +9,7 @@ namespace Jorvane {
 namespace {
 
 constexpr float kRulesHeight = 72;
+constexpr float kModeIconSize = 200;
 // Below the title and the rules.
 constexpr int kMrecTop = 60 + static_cast<int>(kRulesHeight) + 8;
 
@@ -35,6 +36,7 @@ void JV_ContinueGamePromptModal::Prompt(const MainMenuGameButton& gameButton,
 void JV_ContinueGamePromptModal::RefreshContent() {
   title->Set(associatedGameButton.textkey);
   if (rulesText) rulesText->Set(associatedGameButton.rulesKey);
+  if (modeIcon) modeIcon->Set(associatedGameButton.gameModeIcon);
 }
 
 void JV_ContinueGamePromptModal::OnUserClicked(bool shouldContinue) {
@@ -85,6 +87,9 @@ SceneObject& ContinueGameModalTemplate(SceneObject& parent) {
   body.Require<VerticalLayout>().SetPadding(Padding::Symmetric(Space::Gutter, 0));
   sheet.rulesText = Text(body, "Rules", "", Type::Body.Centered(), Ink::Muted);
   Wishes(sheet.rulesText->Object()).FixHeight(kRulesHeight);
+  // Where the ad goes, for when none comes.
+  sheet.modeIcon = Picture(body, "ModeIcon");
+  Sized(sheet.modeIcon->Object(), {kModeIconSize, kModeIconSize});
   AddAnswers(sheet, sheet);
   return root;
 }

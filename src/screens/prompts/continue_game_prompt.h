@@ -7,6 +7,7 @@
 
 namespace Jorvane {
 
+class ImageAB;
 class JV_ModalWindowPopup;
 class LocalizedButton;
 
@@ -27,6 +28,7 @@ class JV_ContinueGamePromptModal : public JV_BottomSheetMrec {
   Ref<LocalizedButton> btnContinue;
   Ref<LocalizedText> title;
   Ref<LocalizedText> rulesText;  // optional
+  Ref<ImageAB> modeIcon;         // optional: behind the ad
   ContinueGameResult OnRequestToContinueGameResult;
   MainMenuGameButton associatedGameButton;
 };

@@ -71,6 +71,17 @@ TEST_F(PromptJourney, TheDailyBonusComesOnTheSecondDayAndOnlyOnce) {
   EXPECT_EQ(Gems(), 70);
 }
 
+TEST_F(PromptJourney, NoBonusIsGivenWhenRemoteConfigSetsItToNothing) {
+  Serve("remote_config.json", R"({"RCJV_BONUS_DAILY": "0"})");
+  Launch();
+  WaitFor("Play");
+  Relaunch(std::chrono::days(1));
+  WaitFor("Play");
+  Wait(1);
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_EQ(Gems(), 50);
+}
+
 TEST_F(PromptJourney, AHighRatingGoesToTheStoreAndIsNeverAskedForAgain) {
   PlayAWeek();
   EXPECT_FALSE(CanTap("Submit")) << "no star is chosen yet";
@@ -130,6 +141,17 @@ TEST_F(PromptJourney, TheSideMenuSharesAnInviteAndTellsThePlayerWhereItWent) {
   const std::string invite = Do("device")["clipboard"];
   EXPECT_THAT(invite, HasSubstr("my favourite card game!\nhttps://"));
   EXPECT_THAT(Calls("appsflyer", "generateUserInviteLink"), Not(IsEmpty()));
+}
+
+TEST_F(PromptJourney, WithoutAnInviteLinkTheFallbackIsShared) {
+  Serve("faults.json", R"({"appsflyer": {"fail": true}})");
+  ExpectError("Couldn't create invite link");
+  Launch();
+  Tap("Menu");
+  Tap("Share");
+  WaitUntil([&] { return Shows("Invitation copied"); }, 15);
+  const std::string invite = Do("device")["clipboard"];
+  EXPECT_THAT(invite, testing::EndsWith("card game!\nhttps://spades.example/"));
 }
 
 TEST_F(PromptJourney, TheAboutPopupLinksToTheMakerAndCanWithdrawConsent) {

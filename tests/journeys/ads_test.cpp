@@ -86,13 +86,13 @@ TEST_F(Ads, EachPlacementComesAtItsMoment) {
     Tap("Card");
     Wait(1);
   }
-  EXPECT_THAT(Do("device")["audible"], IsEmpty());
+  EXPECT_THAT(MusicHeard(), IsEmpty());
   CloseInterstitial("I5");
   waitForAd("M2");
   Tap("NextRound");
   CloseInterstitial("I4");
   waitForAd("B1");
-  EXPECT_THAT(Do("device")["audible"], Not(IsEmpty()));
+  EXPECT_THAT(MusicHeard(), Not(IsEmpty()));
 
   Relaunch();
   CloseInterstitial("I1");

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include "support/journey.h"
 
@@ -7,22 +6,9 @@ namespace Jorvane {
 namespace {
 
 using testing::IsEmpty;
-using testing::IsSubsetOf;
 using testing::Not;
 
-class SoundJourney : public Journey {
- protected:
-  // The clips of the music theme that the loudspeaker is playing now.
-  std::vector<std::string> MusicHeard() {
-    std::vector<std::string> heard;
-    const Json device = Do("device");
-    for (const Json& sound : device["audible"]) {
-      const std::string clip = sound["clip"];
-      if (clip == "LateTable" || clip == "SlowShuffle") heard.push_back(clip);
-    }
-    return heard;
-  }
-};
+using SoundJourney = Journey;
 
 TEST_F(SoundJourney, MusicPlaysAtTheTableAndStopsForPausesAndTheMenu) {
   Launch();

@@ -113,6 +113,16 @@ bool Journey::Shows(std::string_view part) {
   });
 }
 
+std::vector<std::string> Journey::MusicHeard() {
+  const Json device = Do("device");
+  std::vector<std::string> heard;
+  for (const Json& sound : device["audible"]) {
+    const std::string clip = sound["clip"];
+    if (clip == "LateTable" || clip == "SlowShuffle") heard.push_back(clip);
+  }
+  return heard;
+}
+
 void Journey::ExpectSoundLayout() {
   Wait(1);
   const Json answer = Do("check");

@@ -64,6 +64,8 @@ class Journey : public testing::Test {
   bool CanTap(std::string_view name);
   // Whether any visible text contains `part`.
   bool Shows(std::string_view part);
+  // The clips of the default music theme that the loudspeaker is playing now.
+  std::vector<std::string> MusicHeard();
   // Lets the screen settle, then fails the test for whatever on it is cut off, does not fit or is a
   // raw text key.
   void ExpectSoundLayout();

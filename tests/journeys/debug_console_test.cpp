@@ -75,6 +75,18 @@ TEST_F(DebugConsoleJourney, ADevelopmentBuildOpensItOnAnyDevice) {
   ExpectSoundLayout();
 }
 
+TEST_F(DebugConsoleJourney, EveryPageFitsEveryScreen) {
+  for (std::vector<std::string> flags : kScreens) {
+    flags.insert(flags.end(), {"--debug-build", "--locale", "de-DE"});
+    Launch(flags);
+    WaitUntil([&] { return Shows("Debug-Konsole"); }, 20);
+    for (int page = 0; page < 5; ++page) {
+      Tap(fmt::format("Tab{}", page));
+      ExpectSoundLayout();
+    }
+  }
+}
+
 // A new player is opted in to reminders on the home screen.
 TEST_F(DebugConsoleJourney, TheBuiltInScheduleRunsOnTheSimulatedClock) {
   const auto phone = [&] {

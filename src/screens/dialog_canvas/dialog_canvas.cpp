@@ -33,6 +33,7 @@ void DialogCanvas::OnEnable() {
   ServeSheets();
   ServeSpinners();
   ServeGemStore();
+  ServeCustomization();
   ServeOnboarding();
   ServeSettings();
   ServeSurvey();

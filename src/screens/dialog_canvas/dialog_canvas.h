@@ -48,6 +48,7 @@ class DialogCanvas : public DialogCanvasController {
   void ServeSheets();
   void ServeSpinners();
   void ServeGemStore();
+  void ServeCustomization();
   void ServeOnboarding();
   void ServeSettings();
   static void AddNotificationRows(JV_BottomSheetGameOptions& sheet);

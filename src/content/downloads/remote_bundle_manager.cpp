@@ -79,6 +79,15 @@ void QueueDownload(RemoteBundles bundles, DownloadsCompleted onDownloadsComplete
   }
 
   if (!downloadable.empty()) {
+    // Bundles that an earlier request is fetching are part of this one too: the caller hears back
+    // once they have ended as well, or it would go on without them.
+    if (!downloading.empty() && onDownloadsCompleted) {
+      onDownloadsCompleted =
+          [downloading, callback = std::move(onDownloadsCompleted)](const RemoteBundles& fetched) {
+            AfterRunningTransfers(downloading,
+                                  [callback, fetched](const RemoteBundles&) { callback(fetched); });
+          };
+    }
     queue.push_back(std::make_shared<BundleDownload>(std::move(downloadable), true,
                                                      std::move(onDownloadsCompleted)));
     ProcessQueue();

@@ -221,5 +221,21 @@ TEST_F(RemoteBundleTest, ASecondRequestWaitsForTheRunningTransfer) {
   EXPECT_EQ(CallsTo("storage").size(), 1);
 }
 
+// As when the player taps a variant, then saves it with another before it has arrived.
+TEST_F(RemoteBundleTest, ARequestThatMeetsARunningTransferWaitsForItAsWell) {
+  const auto meadow = Bundle("sndbackground", "meadow");
+  const auto royal = Bundle("cardbacks", "royal");
+  ASSERT_TRUE(Request({meadow}, answers.For("tapped")));
+  ASSERT_TRUE(Request({meadow, royal}, answers.For("saved")));
+  StartAllDownloads();
+  ASSERT_TRUE(RunUntil([&] { return royal->IsDownloaded(); }));
+  EXPECT_FALSE(meadow->IsDownloaded());
+  EXPECT_FALSE(answers.given.contains("saved"));
+
+  ASSERT_TRUE(RunUntil([&] { return answers.given.contains("saved"); }));
+  EXPECT_TRUE(meadow->IsDownloaded());
+  EXPECT_THAT(answers.given.at("saved"), ElementsAre(royal));
+}
+
 }  // namespace
 }  // namespace Jorvane

@@ -118,7 +118,8 @@ std::vector<std::string> Journey::MusicHeard() {
   std::vector<std::string> heard;
   for (const Json& sound : device["audible"]) {
     const std::string clip = sound["clip"];
-    if (clip == "LateTable" || clip == "SlowShuffle") heard.push_back(clip);
+    if (clip == "LateTable" || clip == "SlowShuffle" || clip == "Candlelight")
+      heard.push_back(clip);
   }
   return heard;
 }

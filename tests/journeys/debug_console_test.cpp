@@ -132,5 +132,36 @@ TEST_F(DebugConsoleJourney, TheBuiltInScheduleRunsOnTheSimulatedClock) {
   EXPECT_EQ(scheduledDays(start + std::chrono::hours(48)).front(), 1);
 }
 
+TEST_F(DebugConsoleJourney, NothingIsScheduledWithoutPushConsent) {
+  const auto scheduled = [&] {
+    return ParseJson(ReadFile(DataFolder() / "backend" / "notifications.json"))["scheduled"].size();
+  };
+  const auto switchReminders = [&] {
+    Tap("Menu");
+    Tap("GeneralSettings");
+    Wait(1);
+    Tap("notifEnabled");
+    Tap("Close");
+    Wait(1);
+  };
+  Launch();
+  WaitFor("Play");
+  Wait(1);
+  ASSERT_EQ(scheduled(), 21);
+
+  switchReminders();
+  EXPECT_EQ(scheduled(), 0);
+  // A new day brings none back.
+  Relaunch(std::chrono::hours(30));
+  if (WaitFor("Play|btnCollect") == "btnCollect") Tap("btnCollect");
+  WaitFor("Play");
+  Wait(1);
+  EXPECT_EQ(scheduled(), 0);
+  EXPECT_GE(CountLogged("Displayed and Scheduled Notifications cleared"), 3);
+
+  switchReminders();
+  EXPECT_GT(scheduled(), 0);
+}
+
 }  // namespace
 }  // namespace Jorvane

@@ -253,6 +253,19 @@ TEST_F(AnalyticsTest, OnlyAReturnFromTheBackgroundCounts) {
   EXPECT_EQ(UserData::userStats().GetStatValue(UserGameStatisticType::AppOnScreen, 0), 1);
 }
 
+TEST_F(AnalyticsTest, UnreadableThresholdsLeaveThoseInForce) {
+  RemoteConfig::SetSource({.text = [](const std::string& key) {
+    return key == "RCJV_ENGAGEMENT" ? R"({"EngagedGamesStartedCount":3})" : "";
+  }});
+  Start();
+  EXPECT_EQ(UserStatistics::engagementConfig.EngagedGamesStartedCount, 3);
+  ExpectError("RCJV_ENGAGEMENT");
+  RemoteConfig::SetSource({.text = [](const std::string&) { return std::string("{broken"); }});
+  JV_RemoteConfigController::OnFetchActivated.Raise();
+  EXPECT_EQ(UserStatistics::engagementConfig.EngagedGamesStartedCount, 3) << "unreadable, kept";
+  EXPECT_EQ(Property("AB_Test_Group"), "{broken");
+}
+
 TEST_F(AnalyticsTest, ReadsTheThresholdsAtTheFirstActivationAndTheGroupAtEach) {
   Start();
   for (const int count : {4, 9}) {

@@ -166,6 +166,11 @@ std::vector<Fault> Faults() {
       {"firestore", kFails, {"firestore"}},
       {"firestore", kHangs},
   };
+  // The lookup gives up after five seconds, and the player is then taken as not located.
+  constexpr const char* kFailedLookup = "GeoLocation status: failed to locate";
+  faults.push_back({"geolocation", R"({"delay": 2})"});
+  faults.push_back({"geolocation", kFails, {kFailedLookup, "geolocation is unavailable"}});
+  faults.push_back({"geolocation", kHangs, {kFailedLookup, "Request timeout"}});
   for (const char* service : {"appsflyer", "facebook", "messaging"}) {
     for (const char* fault : {kSlow, kFails, kHangs}) faults.push_back({service, fault});
   }

@@ -83,9 +83,10 @@ void JV_AnalyticsManager::SendLastOpenDate(std::optional<DateTime> lastOpen) {
   SendProperty(Last_Open_Date, lastOpen ? DateText(*lastOpen) : "");
 }
 
+// Thresholds that cannot be read leave those in force.
 void JV_AnalyticsManager::LoadEngagementConfig() {
-  UserStatistics::engagementConfig =
-      RemoteConfig::GetRCValueForObject<EngagementConfig>(RCJorvaneInternal::RCJV_ENGAGEMENT);
+  UserStatistics::engagementConfig = RemoteConfig::GetRCValueForObject(
+      RCJorvaneInternal::RCJV_ENGAGEMENT, UserStatistics::engagementConfig);
 }
 
 void JV_AnalyticsManager::RefreshABTestGroup() {

@@ -1,5 +1,7 @@
 #include "app/states/start_up_states.h"
 
+#include <utility>
+
 #include "app/adapter/jorvane_adapter.h"
 #include "app/jorvane_initializer.h"
 #include "app/states/main_states.h"
@@ -66,15 +68,19 @@ void LoadingState::OnSceneChanged(GameScene, GameScene) {
 
 Task<> LoadingState::OnServicesInitialized() {
   JorvaneAdapter::UpdateConsent();
-  try {
-    co_await JV_CustomizationController::instance().Initialize();
-  } catch (const std::exception& exception) {
-    // The game still has its shipped looks.
-    Debug::LogException(exception, ExceptionSource::JV);
+  // A consent withdrawal leads here again, and what the first pass set up stands: registering the
+  // surveys, the onboarding and the promotions again would make each of them answer twice.
+  if (!std::exchange(setUp_, true)) {
+    try {
+      co_await JV_CustomizationController::instance().Initialize();
+    } catch (const std::exception& exception) {
+      // The game still has its shipped looks.
+      Debug::LogException(exception, ExceptionSource::JV);
+    }
+    SurveyController::Init();
+    JV_OnboardingManager::instance().Init();
+    JV_CrossPromotionController::instance().Init();
   }
-  SurveyController::Init();
-  JV_OnboardingManager::instance().Init();
-  JV_CrossPromotionController::instance().Init();
   if (!JV_OnboardingManager::instance().StartAppInitOnboarding()) MoveToMainState();
 }
 

@@ -34,6 +34,9 @@ class LoadingState final : public BaseState {
  private:
   Task<> OnServicesInitialized();
   static void MoveToMainState();
+
+  // Whether the services that start after the second wave have been set up in this run.
+  static inline bool setUp_ = false;
 };
 
 }  // namespace Jorvane

@@ -30,9 +30,12 @@ SceneObject& AddLayers(DialogWindowBase& window) {
   return moving;
 }
 
-SceneObject& AddPanel(SceneObject& parent, Shape shape) {
+// A raised panel casts a shadow, so that it stands out from a popup that it opens over.
+SceneObject& AddPanel(SceneObject& parent, Shape shape, float elevation = 0) {
   SceneObject& panel = Column(parent, "Panel");
-  Background(panel, Ink::Surface, shape).takesHits = true;
+  Image& face = elevation > 0 ? RaisedFace(panel, Ink::Surface, shape, elevation)
+                              : Background(panel, Ink::Surface, shape);
+  face.takesHits = true;
   return panel;
 }
 
@@ -114,12 +117,13 @@ SceneObject& BuildFrame(JV_SlidingWindow& window) {
 
 SceneObject& BuildFrame(JV_ModalWindowPopup& window) {
   constexpr float kIllustrationHeight = 140;
+  constexpr float kElevation = 12;
   SceneObject& area = Group(AddLayers(window), "Area");
   auto& safeArea = area.Add<SafeArea>();
   safeArea.ConformBanner = false;
   window.panelSafeArea = safeArea;
 
-  SceneObject& panel = AddPanel(area, {.radius = Radius::Sheet});
+  SceneObject& panel = AddPanel(area, {.radius = Radius::Sheet}, kElevation);
   panel.Rect().Place(Anchor::Center, {},
                      {std::min(kPopupWidth, ScreenSize().x - 2 * Space::Large), 0});
   panel.Add<SizeFitter>(Axis::Vertical);

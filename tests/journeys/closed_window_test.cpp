@@ -46,6 +46,26 @@ class ClosedWindow : public Journey {
             {"suit", 1 + static_cast<int>(kSuits.find(alias.back()))}};
   }
 
+  // How often the app has told analytics of a screen, in this launch or any other.
+  int ScreenViews(std::string_view screen) const {
+    const auto calls = DataFolder() / "backend" / "calls.jsonl";
+    if (!std::filesystem::exists(calls)) return 0;
+    const std::string text = ReadFile(calls);
+    const std::string event = fmt::format(R"("name":"screen_view_{}")", screen);
+    int count = 0;
+    for (auto at = text.find(event); at != std::string::npos; at = text.find(event, at + 1))
+      ++count;
+    return count;
+  }
+
+  // Waits, in real time, for the window to open one more screen of that name than before.
+  void WaitForScreen(std::string_view screen, int before) {
+    for (auto waited = 0ms; ScreenViews(screen) <= before; waited += 100ms) {
+      if (waited > 60s) throw std::runtime_error(fmt::format("The window never showed {}", screen));
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+
   Json SavedGame() const { return ParseJson(ReadFile(DataFolder() / "LastGameState")); }
 };
 
@@ -72,11 +92,15 @@ TEST_F(ClosedWindow, StartingAgainContinuesTheRound) {
     setenv("SDL_AUDIODRIVER", "none", true);
     std::vector<std::string> command{BuiltProgram("spades"), "--data", DataFolder()};
     command.insert(command.end(), kScreen.begin(), kScreen.end());
+    const int homes = ScreenViews("home");
+    const int tables = ScreenViews("gameboard");
     ChildProcess game(std::move(command));
     const std::string window = display.FindWindow("Spades");
 
+    WaitForScreen("home", homes);
     display.WaitUntilStill(window);
     display.Click(window, continueAt.first, continueAt.second);
+    WaitForScreen("gameboard", tables);
     display.WaitUntilStill(window);
     display.Click(window, cardAt.first, cardAt.second);
     std::this_thread::sleep_for(3s);  // The others play on.

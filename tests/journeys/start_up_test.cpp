@@ -1,3 +1,6 @@
+#include <chrono>
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "support/journey.h"
@@ -50,6 +53,29 @@ TEST_F(StartUp, AfterAConsentWithdrawalTheLoadingStepsRunOnceAndRegisterNothingT
   EXPECT_EQ(CountLogged("LoadingState : Enter"), 2);
   EXPECT_EQ(CountLogged("GameplayState : Enter"), 1) << "one pass, one decision";
   EXPECT_EQ(CountLogged("Condition registered for survey first_days"), 1);
+}
+
+// A player who comes back soon goes on with the game at once; one who was away for longer than
+// remote config says sees the home screen first, unless remote config has switched it off.
+TEST_F(StartUp, ComingBackLeadsToTheTableOrTheHomeScreenByTheTimeAway) {
+  const struct {
+    const char* config;
+    const char* state;
+  } kCases[] = {
+      {R"({"RCJV_AUTO_CONTINUE_THRESHOLD_MINUTES": "45"})", "GameplayState"},
+      {R"({"RCJV_AUTO_CONTINUE_THRESHOLD_MINUTES": "10"})", "HomeState"},
+      {R"({"RCJV_AUTO_CONTINUE_THRESHOLD_MINUTES": "10", "RCJV_HOME_ENABLED": "false"})",
+       "GameplayState"},
+  };
+  Launch();
+  WaitFor("Play", 5);
+  for (const auto& [config, state] : kCases) {
+    SCOPED_TRACE(config);
+    Serve("remote_config.json", config);
+    Relaunch(std::chrono::minutes(30));
+    WaitUntil([&] { return AppState() == state; }, 5);
+    WaitFor(state == std::string_view("HomeState") ? "Play" : "SeeCards", 5);
+  }
 }
 
 }  // namespace

@@ -23,6 +23,25 @@ TEST_F(DialogCanvasTest, ServesEachRequestOnceAndOnlyWhileItIsEnabled) {
   EXPECT_THAT(drive::VisibleTexts(), IsSupersetOf({"Ooooops", "No video", "OK"}));
 }
 
+TEST_F(DialogCanvasTest, EachRequestOpensAFreshCopyAndSomeOpenNothing) {
+  DialogCanvasController::RequestErrorPrompt("First");
+  DialogCanvasController::RequestErrorPrompt("Second");
+  DialogCanvasController::RequestAchievementsDialog();
+  DialogCanvasController::RequestLeaderboardPrompt();
+  Settle();
+  EXPECT_THAT(JV_AbstractShowable::activeWindows, SizeIs(2));
+  EXPECT_THAT(drive::VisibleTexts(), IsSupersetOf({"First", "Second"}));
+}
+
+TEST_F(DialogCanvasTest, WithoutAnAppToPromoteMoreGamesIsComingSoon) {
+  DialogCanvasController::RequestMoreGamesDialog();
+  Settle();
+  EXPECT_THAT(drive::VisibleTexts(),
+              IsSupersetOf({"Bald verfügbar",
+                            "An „Weitere Spiele“ arbeiten wir noch. Schau bald "
+                            "wieder vorbei!"}));
+}
+
 TEST_F(DialogCanvasTest, ASecondCanvasServesNothingAndLeavesTheBarAlone) {
   RunFrames();
   Instantiate(DialogCanvasTemplate, SceneObject::World());

@@ -120,8 +120,13 @@ void MainMenuController::OnCreate() {
 
 void MainMenuController::OnUpdate() {
   if (!scrollView->IsEnabled()) return;
-  const bool nearTop = scrollView->NormalizedPosition().y > 0.95f;
-  if (nearTop != indicatorVisible_) SetIndicatorVisible(nearTop);
+  const bool nearTop = indicatorShouldBeVisible();
+  if (nearTop && !indicatorVisible_) ShowIndicator();
+  if (!nearTop && indicatorVisible_) HideIndicator();
+}
+
+bool MainMenuController::indicatorShouldBeVisible() const {
+  return scrollView->NormalizedPosition().y > 0.95f;
 }
 
 void MainMenuController::CreateButton(const JV_MenuButtonEntry& entry) {
@@ -181,6 +186,7 @@ JV_MenuButton::ClickHandler MainMenuController::ClickHandler() {
 
 Task<> MainMenuController::FixSpacing() {
   co_await EndOfFrame();
+  scrollView->SetEnabled(false);
   scrollingArrowIndication->Object().SetActive(false);
 
   const float height = scrollView->Rect().Height();
@@ -209,10 +215,19 @@ Task<> MainMenuController::FadeIn() {
   tween::Fade(*contentParent, 1, kFadeDuration);
 }
 
-void MainMenuController::SetIndicatorVisible(bool visible) {
-  indicatorVisible_ = visible;
+void MainMenuController::ShowIndicator() {
+  indicatorVisible_ = true;
+  FadeIndicator(1);
+}
+
+void MainMenuController::HideIndicator() {
+  indicatorVisible_ = false;
+  FadeIndicator(0);
+}
+
+void MainMenuController::FadeIndicator(float alpha) {
   animatingIndicatorAlpha_.Cancel();
-  animatingIndicatorAlpha_ = tween::Fade(*scrollingArrowIndication, visible ? 1 : 0, kFadeDuration);
+  animatingIndicatorAlpha_ = tween::Fade(*scrollingArrowIndication, alpha, kFadeDuration);
 }
 
 }  // namespace Spades

@@ -34,6 +34,12 @@ class MainMenuController : public Component {
 
   void OnButtonClicked(JV_MenuButton& button);
 
+  // The arrow that hints at more buttons below: shown while the view is near its top.
+  void ShowIndicator();
+  void HideIndicator();
+  // Fades the arrow's opacity to `alpha`, in place of any fade still running.
+  void FadeIndicator(float alpha);
+
   Ref<ImageAB> imgBackground;
   Ref<ImageAB> imgGameLogo;
   Ref<FadeGroup> contentParent;
@@ -65,7 +71,7 @@ class MainMenuController : public Component {
   Task<> FixSpacing();
   void MoveEverythingIntoScrollView();
   Task<> FadeIn();
-  void SetIndicatorVisible(bool visible);
+  bool indicatorShouldBeVisible() const;
 
   Tween animatingIndicatorAlpha_;
   bool indicatorVisible_ = true;

@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "core/options/option_assets.h"
 #include "core/remote_config/remote_config.h"
 #include "core/settings/framework_settings.h"
@@ -92,13 +94,25 @@ TEST_F(SettingsTest, RemoteValuesThatDoNotConvertGiveTheFallback) {
     const char* text;
     int asInt;
     float asFloat;
-  } cases[] = {
-      {"", -1, -1}, {" +12 ", 12, 12}, {"1.5", -1, 1.5}, {"1,5", -1, -1}, {"1e99", -1, -1}};
-  for (const auto& c : cases) {
-    SetRemoteText(c.text);
-    EXPECT_EQ(RemoteConfig::GetRCValueForGeneric("key", -1), c.asInt) << c.text;
-    EXPECT_EQ(RemoteConfig::GetRCValueForGeneric("key", -1.f), c.asFloat) << c.text;
+  } cases[] = {{"", -1, -1},     {" +12 ", 12, 12}, {"1.5", -1, 1.5},           {"1,5", -1, -1},
+               {"1e99", -1, -1}, {"1 000", -1, -1}, {"-2500.25", -1, -2500.25f}};
+  // A device whose culture writes "1.000,5" reads the server's numbers as every other does.
+  struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+  const std::locale commas(std::locale::classic(), new CommaDecimals);
+  const std::locale previous = std::locale::global(commas);
+  for (const std::locale& device : {std::locale::classic(), commas}) {
+    std::locale::global(device);
+    for (const auto& c : cases) {
+      SetRemoteText(c.text);
+      EXPECT_EQ(RemoteConfig::GetRCValueForGeneric("key", -1), c.asInt) << c.text;
+      EXPECT_EQ(RemoteConfig::GetRCValueForGeneric("key", -1.f), c.asFloat) << c.text;
+    }
   }
+  std::locale::global(previous);
 
   ExpectError("RCG_AIChance");
   const std::vector<int> fallback = {7};

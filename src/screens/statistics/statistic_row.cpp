@@ -24,8 +24,9 @@ SceneObject& StatisticRowTemplate(SceneObject& parent) {
   SceneObject& root = Row(parent, "Statistic", Space::Medium, Padding::Symmetric(Space::Large, 0));
   Wishes(root).SetHeight({.min = kTouchTarget, .flexible = 0});
   auto& row = root.Add<StatisticRow>();
-  // A plain colour, whose alpha no palette change resets.
-  row.backImage = Background(root, kBlack, {.radius = Radius::Control});
+  // A plain colour, whose alpha no palette change resets: the shaded rows take a light tint of
+  // the brand colour.
+  row.backImage = Background(root, Ink::Primary.Resolve(), {.radius = Radius::Control});
   row.localizedName = Text(root, "Name", "", Type::Body.Aligned(Anchor::Left));
   Grow(row.localizedName->Object(), Axis::Horizontal);
   row.txtValue = PlainText(root, "Value", Type::Heading.Aligned(Anchor::Right).OneLine());

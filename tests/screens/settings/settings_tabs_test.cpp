@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/adapter/jorvane_adapter.h"
+#include "platform/local/embedded_services.h"
+#include "platform/sdk/playfab.h"
+#include "platform/sdk/registry.h"
 #include "screens/dialog_canvas_fixture.h"
 #include "screens/leaderboard/leaderboard_tab.h"
 #include "screens/settings/settings_tab.h"
@@ -86,6 +90,73 @@ TEST_F(SettingsTabs, TheLanguageChangesWhenTheSheetCloses) {
   Settle();
   EXPECT_EQ(UserData::userLocalization().selectedLanguageIsoCode(), "de");
   EXPECT_FALSE(sheet->shown());
+}
+
+TEST_F(SettingsTabs, ANewDisplayNameIsSentOnlyWhenItDiffersAndATakenOneMayBeRetried) {
+  local::ProvideEmbeddedServices(Scratch("overlay"));
+  sdk::Get<sdk::PlayFabClientAPI>().TitleId = "title";
+  UserData::preferences().displayNameV2 = "Bob";
+  sheet->Show(0);
+  Settle();
+  SettingDisplayName& name = *Page<SettingsTab>().settingDisplayName;
+  EXPECT_EQ(name.inputField->Text(), "Bob");
+
+  for (const char* unsent : {"", "Bob"}) {
+    name.inputField->SetText(unsent);
+    EXPECT_FALSE(name.modified()) << unsent;
+    EXPECT_TRUE(Await(name.Save())) << unsent;
+  }
+
+  // A name of one of the sample players is taken.
+  ExpectError("UpdateUserTitleDisplayName");
+  name.inputField->SetText("Sample Ace");
+  ASSERT_TRUE(name.modified());
+  for (const auto& [answer, mayClose] : {std::pair{"btnRetry", false}, {"btnCancel", true}}) {
+    const Task<bool> saved = name.Save();
+    Settle();
+    EXPECT_THAT(drive::VisibleTexts(), Contains("Name already taken")) << answer;
+    Tap(answer);
+    EXPECT_EQ(Await(saved), mayClose) << answer;
+    EXPECT_EQ(UserData::preferences().displayNameV2, "Bob");
+    EXPECT_EQ(name.inputField->Text(), "Sample Ace");
+  }
+
+  name.inputField->SetText("Robert");
+  EXPECT_TRUE(Await(name.Save()));
+  EXPECT_EQ(UserData::preferences().displayNameV2, "Robert");
+}
+
+TEST_F(SettingsTabs, ASkinRowShowsOnlyWithAChoiceAndStepsWithinItsList) {
+  // Only the default themes ship; the others would be downloaded first.
+  ExpectError("AssetBundle not found backgrounds");
+  SettingsTab& tab = Page<SettingsTab>();
+  SettingSkinsNavigationList& single = tab.CreateSkinSetting("cardbacks", {"Royal"}, "Royal");
+  SettingSkinsNavigationList& unknown =
+      tab.CreateSkinSetting("backgrounds", {"Default", "Walnut"}, "Velvet");
+  sheet->Show(0);
+  Settle();
+  EXPECT_FALSE(single.Object().IsActive());
+  EXPECT_TRUE(unknown.Object().IsActive());
+  EXPECT_EQ(unknown.itemIndex(), -1);
+
+  SettingSkinsNavigationList& row =
+      tab.CreateSkinSetting("backgrounds", {"Default", "Ruby", "Walnut"}, "Default");
+  row.Init();
+  EXPECT_EQ(row.itemIndex(), 0);
+  EXPECT_EQ(row.img->filename,
+            "backgrounds_Default_" + EnumName(JorvaneAdapter::screenResolutionVariant()));
+  EXPECT_FALSE(row.btnPrevious->IsInteractable());
+  EXPECT_TRUE(row.btnNext->IsInteractable());
+  row.OnPrevClicked();
+  EXPECT_EQ(row.itemIndex(), 0);
+  row.OnNextClicked();
+  row.OnNextClicked();
+  row.OnNextClicked();
+  EXPECT_EQ(row.itemIndex(), 2);
+  EXPECT_EQ(row.img->filename,
+            "backgrounds_Walnut_" + EnumName(JorvaneAdapter::screenResolutionVariant()));
+  EXPECT_TRUE(row.btnPrevious->IsInteractable());
+  EXPECT_FALSE(row.btnNext->IsInteractable());
 }
 
 TEST_F(SettingsTabs, TheGameOptionsPageHoldsACopyOfTheOptionsSheet) {

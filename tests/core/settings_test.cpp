@@ -114,6 +114,18 @@ TEST_F(SettingsTest, RemoteValuesThatDoNotConvertGiveTheFallback) {
   }
   std::locale::global(previous);
 
+  const std::pair<const char*, std::optional<bool>> flags[] = {
+      {"TRUE", true}, {" false ", false}, {"1", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [text, flag] : flags) {
+    SetRemoteText(text);
+    for (const bool fallback : {false, true}) {
+      EXPECT_EQ(RemoteConfig::GetRCValueForGeneric("key", fallback), flag.value_or(fallback))
+          << text;
+    }
+  }
+  SetRemoteText("");
+  EXPECT_EQ(RemoteConfig::GetRCValueStr("key", "fallback"), "fallback");
+
   ExpectError("RCG_AIChance");
   const std::vector<int> fallback = {7};
   const auto read = [&](const char* text) {

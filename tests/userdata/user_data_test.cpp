@@ -181,6 +181,19 @@ TEST_F(UserDataFiles, TheFileOfAnOldBuildIsConvertedAndMigrated) {
   EXPECT_EQ(Preferences::GetInt("Game_Started_TimesSent"), 13);
 }
 
+TEST_F(UserDataFiles, TheConditionalDefaultsFollowTheVersionFirstInstalled) {
+  for (const auto& [installed, applied] : {std::pair{"1.5.9", false}, {"1.6.0", true}}) {
+    preferences().SDKInstallVersionSemantic = SemanticVersion(installed);
+    preferences().Save();
+
+    Launch();
+    Launch();
+
+    EXPECT_EQ(preferences().SDKInstallVersionSemantic, SemanticVersion(installed));
+    EXPECT_EQ(preferences().IsConditionalOverrideApplied(), applied) << installed;
+  }
+}
+
 using UserDataHub = PlayerFixture;
 
 TEST_F(UserDataHub, TheCatalogIsReplacedByEachAnswer) {

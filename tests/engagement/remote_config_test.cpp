@@ -88,6 +88,18 @@ TEST_F(RemoteConfigDefaultsTest, OverridesApplyInOrderAndABadEntryIsSkipped) {
   EXPECT_EQ(GetRCValuesDefaults(settings, gameKeys, true).at("RCG_A"), "4");
 }
 
+TEST_F(RemoteConfigDefaultsTest, WithoutOverridesEveryKeyHasItsBuiltInDefaultUnderItsOwnName) {
+  const auto defaults = GetRCValuesDefaults(JV_GameSettings{}, JV_RCGameKeysScriptable{}, true);
+
+  EXPECT_EQ(defaults.size(), 46 + 1);
+  for (const auto key : EnumValues<RCJorvaneInternal>()) {
+    EXPECT_EQ(defaults.at(std::string(EnumName(key))), GetStringValue(key)) << EnumName(key);
+  }
+  EXPECT_EQ(defaults.at("BONUS_WIN_CHALL"), "120");
+  EXPECT_EQ(defaults.at("RCJV_SURVEYS_CONFIG"), "");
+  EXPECT_THAT(defaults.at("RCJV_Currency_Default"), testing::HasSubstr(R"("amount":50)"));
+}
+
 TEST(RemoteConfigKeys, EveryDefaultThatLooksLikeJsonIsJson) {
   for (const auto key : EnumValues<RCJorvaneInternal>()) {
     const std::string_view text = GetStringValue(key);

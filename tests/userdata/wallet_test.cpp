@@ -66,5 +66,15 @@ TEST_F(Wallet, TheBackEndsBalanceRaisesTheAmountAndNeverLowersIt) {
   EXPECT_EQ(gems().amountUnsynced, 10);
 }
 
+TEST_F(Wallet, ABalanceThatMayHoldAnUploadUnderWayCountsNothingTwice) {
+  gems().amountUnsynced = 10;  // the back end holds 40, and 50 once the upload is accepted
+  PlayfabSyncer::syncingWallet = true;
+  UserData::UpdateUserInventory(sdk::GetUserInventoryResult{{{"GE", 50}}});
+  PlayfabSyncer::syncingWallet = false;
+
+  EXPECT_EQ(gems().amount(), 50);
+  EXPECT_THAT(changes, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Jorvane

@@ -13,13 +13,14 @@
 
 // The pages of the survey window, one question each, and the controls that answer them:
 //
-// | Page                     | Asks                      | Steps on by itself | Result |
-// |--------------------------|---------------------------|--------------------|------------------------|
-// | `JV_SurveySheetNPS`      | how likely a recommendation is, 0 to 10 | yes  | the score, -1 for
-// none | | `JV_SurveySheetDynamic`  | one choice, or several    | for one choice     | answer ids,
-// as chosen  | | `JV_SurveySheetRange`    | a grade, as a row of faces | yes               | its
-// position, "-1"     | | `JV_SurveySheetFeedback` | anything else, and an e-mail address | no |
-// both texts, or null    |
+// | Page                     | Asks                          | Steps on by itself | Result       |
+// |--------------------------|-------------------------------|--------------------|--------------|
+// | `JV_SurveySheetNPS`      | a recommendation, 0 to 10     | yes                | score, -1    |
+// | `JV_SurveySheetDynamic`  | one choice, or several        | for one choice     | answer ids   |
+// | `JV_SurveySheetRange`    | a grade, as a row of faces    | yes                | grade, "-1"  |
+// | `JV_SurveySheetFeedback` | anything else, and an e-mail  | no                 | texts, null  |
+//
+// The answer ids are in the order chosen; the feedback is null until something is typed.
 
 namespace Jorvane {
 

@@ -105,6 +105,21 @@ TEST_F(UserDataFiles, APartIsStoredWithItsClassNameAndALinkBackThroughItsFile) {
   EXPECT_EQ(file.values.front(), nrbf::Value(graph.root));
 }
 
+TEST_F(UserDataFiles, TheRecordsInsideAPartKeepTheirOwnClassNames) {
+  const std::string bytes = ReadFile(PathOf("Prefs"));
+  const nrbf::Graph graph = nrbf::ParseGraph(bytes);
+  std::vector<std::string> names;
+  for (const auto& [id, object] : graph.objects) {
+    if (object.layout) names.emplace_back(object.layout->name);
+  }
+
+  EXPECT_THAT(names, testing::IsSupersetOf({"Jorvane.UserDataHelpers.UserPreferences",
+                                            "Jorvane.UserDataHelpers.PushNotificationSettings",
+                                            "RateOurAppSettings", "Jorvane.SemanticVersion"}));
+  EXPECT_THAT(names, testing::Contains(testing::StartsWith("ItemWithHistory`1[[")));
+  EXPECT_THAT(names, testing::Contains(testing::StartsWith("HistoryFullItem`1[[")));
+}
+
 TEST_F(UserDataFiles, DamagedPreferencesCostOnlyTheIdentityWhichThenOwesTheGems) {
   Play();
   const auto oldId = preferences().PWKID;

@@ -1,15 +1,21 @@
 #include "platform/desktop/window.h"
 
+#include <bit>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "drive/simulation/simulation.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/silent_audio.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/ttf_fonts.h"
 #include "platform/engine/waits.h"
+#include "platform/formats/files.h"
 #include "platform/formats/strings.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/text_field.h"
@@ -23,7 +29,9 @@ namespace {
 
 using testing::ElementsAre;
 
-// A display of 1280 by 1000 pixels that nobody sees.
+constexpr int kDisplayWidth = 1280, kDisplayHeight = 1000;
+
+// A display of 1280 by 1000 pixels that nobody sees, but whose pixels a test may read.
 class DesktopWindowTest : public testing::Test {
  protected:
   DesktopWindowTest() {
@@ -41,10 +49,55 @@ class DesktopWindowTest : public testing::Test {
     ASSERT_EQ(ChildProcess(Split("xdotool " + arguments, ' ')).Finish(), 0) << arguments;
   }
 
+  // What the display shows within `area`, read from the file in which the server keeps its screen.
+  struct Area {
+    int x, y, width, height;
+  };
+  Texture ReadDisplay(Area area) const {
+    const std::string file = ReadFile(ScreenFolder() / "Xvfb_screen0");
+    // The header is 32-bit numbers, most significant byte first.
+    const auto field = [&](int index) {
+      std::uint32_t value = 0;
+      for (int i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<std::uint8_t>(file[4 * index + i]);
+      return value;
+    };
+    enum {
+      kHeaderSize = 0,
+      kByteOrder = 7,
+      kBitsPerPixel = 11,
+      kBytesPerLine = 12,
+      kRedMask = 14,
+      kGreenMask = 15,
+      kBlueMask = 16,
+      kColours = 19
+    };
+    EXPECT_EQ(field(kBitsPerPixel), 32u);
+    EXPECT_EQ(field(kByteOrder), 0u);  // least significant byte first
+    const std::size_t firstPixel = field(kHeaderSize) + 12 * field(kColours);
+    Texture picture{.width = area.width, .height = area.height};
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      for (int x = area.x; x < area.x + area.width; ++x) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, file.data() + firstPixel + y * field(kBytesPerLine) + 4 * x, 4);
+        for (const int mask : {kRedMask, kGreenMask, kBlueMask}) {
+          const std::uint32_t bits = field(mask);
+          picture.pixels.push_back((pixel & bits) >> std::countr_zero(bits));
+        }
+        picture.pixels.push_back(255);
+      }
+    }
+    return picture;
+  }
+
   const TempFolder folder;
 
  private:
-  ChildProcess server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1000x24"}};
+  std::filesystem::path ScreenFolder() const { return folder.Path() / "display"; }
+
+  ChildProcess server_{{"Xvfb", "-displayfd", "1", "-noreset", "-fbdir",
+                        (std::filesystem::create_directory(ScreenFolder()), ScreenFolder()),
+                        "-screen", "0", fmt::format("{}x{}x24", kDisplayWidth, kDisplayHeight)}};
 };
 
 // Notes what reaches the app.
@@ -98,6 +151,77 @@ TEST_F(DesktopWindowTest, TakesTheRealMouseAndKeyboardAndPausesBeforeASignalEnds
 
   EXPECT_THAT(witness.seen, ElementsAre("click", "wheel down", "Ann", "pause", "quit"));
   EXPECT_FALSE(Engine::IsQuitRequested());
+}
+
+// A few widgets of every kind of drawing: shapes, a stroke, rounded corners and text.
+void AddSampleScene() {
+  SceneObject& root = SceneObject::World().AddChild("Canvas");
+  root.Add<Canvas>();
+  root.Add<Image>(Shape{}, Color::Hex(0x1D5C3A));
+  AddButton(root, "Deal", {0, 120});
+  SceneObject& ring = root.AddChild("Ring");
+  ring.Rect().Place(Anchor::Center, {-80, -60}, {90, 90});
+  ring.Add<Image>(Shape{.radius = 45, .stroke = 6}, Color::Hex(0xF2C14E));
+  SceneObject& note = root.AddChild("Note");
+  note.Rect().Place(Anchor::Center, {60, -160}, {220, 80});
+  note.Add<Label>(TextStyle{.size = 22}, "<b>Spades</b> and <color=#E0457B>hearts</color>");
+}
+
+// The per-channel differences of two pictures of one size: the mean, and the share of pixels that
+// differ by more than a rounding would.
+std::pair<double, double> Difference(const Texture& a, const Texture& b) {
+  constexpr int kRounding = 24;
+  double sum = 0;
+  int far = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+    int most = 0;
+    for (std::size_t c = 0; c < 3; ++c) {
+      const int difference = std::abs(a.pixels[i + c] - b.pixels[i + c]);
+      sum += difference;
+      most = std::max(most, difference);
+    }
+    far += most > kRounding;
+  }
+  const double count = static_cast<double>(a.pixels.size() / 4);
+  return {sum / (3 * count), far / count};
+}
+
+TEST_F(DesktopWindowTest, ShowsWhatTheDriversShotOfTheSameSceneShows) {
+  constexpr ScreenInfo kScreen{400, 600, 160};
+  // The server draws its pointer into the screen.
+  Xdotool("mousemove 0 0");
+  Texture onDisplay;
+  {
+    Window window({"Sample", "", kScreen});
+    ASSERT_EQ(window.GetScreen().width, kScreen.width);
+    SystemClock clock;
+    TtfFonts fonts(PackageFolder());
+    SilentAudio audio(clock);
+    UiSystem ui;
+    Engine engine({clock, window, fonts, audio, window.GetScreen(), 0, {}, folder.Path()}, ui);
+    AddSampleScene();
+    CallAfterRealTime(SceneObject::World(), 1, [&] {
+      onDisplay =
+          ReadDisplay({(kDisplayWidth - kScreen.width) / 2, (kDisplayHeight - kScreen.height) / 2,
+                       kScreen.width, kScreen.height});
+      Engine::RequestQuit();
+    });
+    window.Run(engine);
+  }
+
+  drive::Simulation simulation({.dataFolder = folder.Path() / "shot", .screen = kScreen});
+  AddSampleScene();
+  simulation.RunFrames(2);
+  const Texture shot = simulation.Picture();
+
+  ASSERT_EQ(onDisplay.pixels.size(), shot.pixels.size());
+  const auto [mean, share] = Difference(onDisplay, shot);
+  EXPECT_LT(mean, 1.0);
+  EXPECT_LT(share, 0.005);
+  // Against a picture of something else, the same measures are far apart.
+  Texture blank = shot;
+  std::ranges::fill(blank.pixels, 0);
+  EXPECT_GT(Difference(onDisplay, blank).second, 0.5);
 }
 
 TEST_F(DesktopWindowTest, ShrinksToFitTheDisplayAndKeepsItsSizeInPoints) {

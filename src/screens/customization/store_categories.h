@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "content/localization/localized_text.h"
+#include "core/common/scene_tree.h"
 #include "monetization/customization/customization_config.h"
 #include "monetization/customization/customization_controller.h"
+#include "platform/widgets/scroll_view.h"
 #include "screens/customization/store_items.h"
 
 namespace Jorvane {
@@ -53,6 +55,7 @@ class ACustomizationStoreCategoryOf : public ACustomizationStoreCategory {
     CreateItems();
     // The variant in effect has no item while its thumbnail is missing: then none is selected.
     if (const auto inEffect = VariantInEffect(*category)) SetCurrentItem(ItemOf(*inEffect));
+    ScrollCurrentItemIntoView();
   }
 
   virtual void CreateItem(const CustomizationProduct& variant) {
@@ -95,6 +98,8 @@ class ACustomizationStoreCategoryOf : public ACustomizationStoreCategory {
 
   Ref<SceneObject> contentParent;
   Ref<LocalizedText> Label;
+  // Optional: a row that scrolls sideways opens on the variant in effect.
+  Ref<ScrollView> scrollRect;
   Template itemTemplate;
   std::map<std::string, Ref<T>> items;
   // Owned by the configuration that the store keeps.
@@ -102,6 +107,15 @@ class ACustomizationStoreCategoryOf : public ACustomizationStoreCategory {
   Ref<T> CurrentItem;
 
  private:
+  // Across only: the row's height stays as it is.
+  void ScrollCurrentItemIntoView() {
+    if (!scrollRect || !CurrentItem) return;
+    LayoutRect& content = *scrollRect->content;
+    const float x =
+        GetSnapToPositionToBringChildIntoView(*scrollRect, CurrentItem->Object().Rect()).x;
+    content.SetLocalPosition({x, content.LocalPosition().y});
+  }
+
   Ref<T> ItemOf(const std::string& variant) const {
     const auto found = items.find(variant);
     return found == items.end() ? Ref<T>() : found->second;

@@ -193,6 +193,49 @@ TEST_F(CustomizationStoreTest, ASaveAppliesWhatChangedAndClosingNothing) {
   EXPECT_THAT(Rows(), ElementsAre(Row{"backgrounds", {"Default", "Ruby", "Walnut"}, "Ruby"}));
 }
 
+// A row that scrolls sideways, narrower than its three tiles.
+TEST_F(CustomizationStoreTest, ARowThatScrollsOpensOnTheVariantInEffect) {
+  Configure(kBackgrounds);
+  Preferences::SetString("backgrounds", "Walnut");
+  for (const char* file : {"backgrounds.walnut_md", "backgrounds_thumbnail_ruby.default_md",
+                           "backgrounds_thumbnail_walnut.default_md"}) {
+    Download(file);
+  }
+
+  SceneObject& viewport = kit::Sized(kit::Group(SceneObject::World(), "Strip"), {100, 100});
+  viewport.Add<Image>().takesHits = true;
+  viewport.Add<Mask>();
+  SceneObject& content = kit::Row(viewport, "Items", 10);
+  content.Add<SizeFitter>(Axis::Horizontal);
+  auto& scroll = viewport.Add<ScrollView>();
+  scroll.viewport = viewport.Rect();
+  scroll.content = content.Rect();
+  scroll.horizontal = true;
+  scroll.vertical = false;
+
+  auto& row = kit::Group(SceneObject::World(), "Row").Add<CustomizationStoreBackgroundCategory>();
+  row.Label = kit::Text(row.Object(), "Title", "", kit::Type::Heading);
+  row.contentParent = content;
+  row.scrollRect = scroll;
+  row.itemTemplate = [](SceneObject& parent) -> SceneObject& {
+    SceneObject& tile = kit::Sized(kit::Group(parent, "Item"), {80, 80});
+    auto& item = tile.Add<CustomizationStoreBackgroundItem>();
+    item.ItemButton = kit::MakeButton(tile);
+    item.IconAB = kit::Picture(tile, "Thumbnail");
+    item.SelectedMark = kit::Group(tile, "SelectedMark");
+    return tile;
+  };
+  const float y = content.Rect().LocalPosition().y;
+  row.Init(*JV_CustomizationController::instance().Config->Backgrounds);
+
+  ASSERT_TRUE(row.CurrentItem);
+  EXPECT_EQ(row.CurrentItem->optionName, "Walnut");
+  const float walnut = row.CurrentItem->Object().Rect().LocalPosition().x;
+  EXPECT_GT(walnut + 80, 100);  // past the right edge
+  EXPECT_FLOAT_EQ(content.Rect().LocalPosition().x, -(viewport.Rect().LocalPosition().x + walnut));
+  EXPECT_FLOAT_EQ(content.Rect().LocalPosition().y, y);
+}
+
 class OfflineCustomizationStoreTest : public CustomizationStoreTest {
  protected:
   OfflineCustomizationStoreTest() : CustomizationStoreTest({.online = false}) {}

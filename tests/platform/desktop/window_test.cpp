@@ -240,5 +240,18 @@ TEST_F(DesktopWindowTest, TheGameOpensWithNoSoundCardSavesWhereXdgSaysAndEndsWel
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "spades"));
 }
 
+TEST(DesktopGame, WithNoDisplaySaysSoPlainlyAndFails) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  const TempFolder folder;
+  ChildProcess game({"sh", "-c", "exec \"$0\" --data \"$1\" 2>&1", BuiltProgram("spades"),
+                     folder.Path().string()});
+  std::string said;
+  while (const auto line = game.ReadLine()) said += *line + "\n";
+  EXPECT_THAT(said, testing::HasSubstr("spades: There is no display to open a window on."));
+  EXPECT_EQ(game.Finish(), EXIT_FAILURE);
+}
+
 }  // namespace
 }  // namespace Jorvane::desktop

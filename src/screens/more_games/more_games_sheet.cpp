@@ -33,12 +33,18 @@ SceneObject& AppCardTemplate(SceneObject& parent) {
 
 }  // namespace
 
-void JV_CrossPromoAppCard::Init(const CrossPromotionMoreGameAppConfig& appConfig,
+void JV_CrossPromoAppCard::Init(const CrossPromotionMoreGameAppConfig& app,
                                 std::function<void(const std::string&)> onClicked) {
+  appConfig = app;
   txtAppName->ForceText(Label::Escape(appConfig.ShortAppName()));
   txtAppPromo->Set(appConfig.LocalizedText());
   img->Set(appConfig.Thumbnail.LocalFilename + ".dat", appConfig.Thumbnail.URL);
-  btn->onClick.Subscribe(*this, std::bind_front(std::move(onClicked), appConfig.AppName));
+  OnAppClicked = std::move(onClicked);
+  btn->onClick.Subscribe(*this, [this] { OnAppClickedAction(); });
+}
+
+void JV_CrossPromoAppCard::OnAppClickedAction() const {
+  if (OnAppClicked) OnAppClicked(appConfig.AppName);
 }
 
 void JV_CrossPromotionBottomSheet::Prompt(const CrossPromotionMoreGameConfig& config) {

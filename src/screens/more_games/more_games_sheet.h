@@ -17,11 +17,15 @@ class JV_CrossPromoAppCard : public Component {
  public:
   void Init(const CrossPromotionMoreGameAppConfig& appConfig,
             std::function<void(const std::string& appName)> onClicked);
+  // Calls `OnAppClicked` with the app's name: what a tap on the card does.
+  void OnAppClickedAction() const;
 
   Ref<LocalizedText> txtAppName;
   Ref<LocalizedText> txtAppPromo;
   Ref<JV_DynamicImage> img;
   Ref<Button> btn;
+  CrossPromotionMoreGameAppConfig appConfig;
+  std::function<void(const std::string& appName)> OnAppClicked;
 };
 
 // The maker's other apps, a card each. A tap opens the app's store page and leaves the sheet open.

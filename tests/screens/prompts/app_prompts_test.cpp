@@ -3,6 +3,7 @@
 #include "core/settings/game_settings.h"
 #include "platform/widgets/image.h"
 #include "screens/dialog_canvas_fixture.h"
+#include "screens/prompts/bottom_sheet_gdpr.h"
 #include "screens/prompts/first_game_popup.h"
 #include "screens/prompts/rate_our_app.h"
 #include "screens/prompts/user_feedback.h"
@@ -218,6 +219,19 @@ TEST_F(ContinueGameTest, RemoteConfigChoosesTheSheetWithAnAd) {
   Ask(true);
   EXPECT_TRUE(SceneObject::World().GetInChildren<JV_BottomSheetMrec>());
   EXPECT_THAT(drive::LayoutProblems(), IsEmpty());
+}
+
+using ConsentSheetTest = DialogCanvasFixture;
+
+TEST_F(ConsentSheetTest, ShowsTheGamesConsentPicture) {
+  auto& consent =
+      Instantiate<JV_BottomSheetGDPR>(BottomSheetGDPRTemplate, *canvas->bottomSheetsParent);
+  consent.bottomSheet->Show();
+  Settle();
+  const SpritePtr& shown = consent.gdprIcon->imgReference().GetSprite();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->name, JV_GameSettings::Get().consentImg.spriteABAlias);
+  EXPECT_THAT(drive::VisibleTexts(), Contains("Your privacy"));
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ TEST_F(FilesTest, AFailedSaveIsReportedAndThrown) {
   ExpectError("Note");
   fs::create_directories(DataFolder() / "Note" / "in the way");
   EXPECT_THROW(JsonObjectLocalFile<Note>("Note", true).Save({"text"}), std::system_error);
+
+  ExpectError("An argument is missing: text");
+  const JsonObjectLocalFile<Note> unencryptable("Empty", /*base64Enc=*/true);
+  EXPECT_THROW(unencryptable.SaveText(""), CipherError);
+  EXPECT_EQ(CountLogged("An argument is missing: text"), 1);
+  EXPECT_FALSE(unencryptable.Exists());
 }
 
 TEST_F(FilesTest, ARecordIsStoredEncryptedAndADamagedOneIsKept) {

@@ -1,6 +1,7 @@
 #include "core/files/json_object_local_file.h"
 
 #include "core/files/rijndael_managed_encryption.h"
+#include "core/log/debug.h"
 #include "core/settings/framework_settings.h"
 
 namespace Jorvane {
@@ -10,7 +11,14 @@ using RijndaelManagedEncryption::EncryptRijndael;
 
 void JsonLocalFileBase::SaveText(std::string_view json) const {
   if (!base64Encode_) return Write(json);
-  Write(EncryptRijndael(json, JV_FrameworkSettings::Get().recordSalt));
+  std::string encrypted;
+  try {
+    encrypted = EncryptRijndael(json, JV_FrameworkSettings::Get().recordSalt);
+  } catch (const CipherError& error) {
+    Debug::LogException(error, ExceptionSource::JV);
+    throw;
+  }
+  Write(encrypted);
 }
 
 void JsonLocalFileBase::DeleteLocalFile() const {

@@ -87,6 +87,12 @@ void JV_CrossPromotionMrecController::Show(Vec2 position) {
   ShowNext();
 }
 
+void JV_CrossPromotionMrecController::Show(int bannerHorizontalCenter, int yPosition) {
+  const float scale = ScaleFactorManager::scaleFactor();
+  Show(Vec2{DPIManager::DPI_Ratio() * static_cast<float>(bannerHorizontalCenter) / scale,
+            -static_cast<float>(yPosition) / scale});
+}
+
 std::vector<PromotedMrec> JV_CrossPromotionMrecController::Items() const {
   return JV_CrossPromotionController::instance().CrossPromotionMRECs();
 }

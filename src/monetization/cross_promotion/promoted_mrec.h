@@ -31,6 +31,8 @@ class JV_CrossPromotionMrecController final
  public:
   // In canvas units from the top centre.
   void Show(Vec2 position);
+  // In pixels: the centre across of the ad's slot, and its top edge down from the screen's.
+  void Show(int bannerHorizontalCenter, int yPosition);
 
   Template mrecAppTemplate;
   Template mrecFeatureTemplate;

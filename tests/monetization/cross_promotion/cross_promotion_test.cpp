@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/screen/dpi_manager.h"
+#include "core/screen/scale_factor_manager.h"
 #include "monetization/ads/ad_slots.h"
 #include "monetization/cross_promotion/cross_promotion_controller.h"
 #include "monetization/cross_promotion/promoted_banner.h"
@@ -116,6 +118,18 @@ TEST_F(CrossPromotionTest, AFeaturesIconComesFromStorageOrElseFromTheBundle) {
         ReadFile(CurrentHost().packageFolder / "icon.png"));
   iconShown();
   EXPECT_TRUE(exists(DataFolder() / "jv_cache" / (file + ".dat")));
+}
+
+TEST_F(CrossPromotionTest, AnMrecPlacedInPixelsStandsWhereItsCanvasUnitsSay) {
+  Configure(R"({"MrecDuration": 60, "CrossPromotionFeatureMRECs": [{"Feature": 0}]})");
+  auto& mrecs = *JV_CrossPromotionMrecController::instance();
+  const float scale = ScaleFactorManager::scaleFactor();
+  mrecs.Show(40, 300);
+  RunFor(1);
+  ASSERT_THAT(Views(), SizeIs(1));
+  const Vec2 placed = Views().front()->Object().Rect().AnchoredPosition();
+  EXPECT_FLOAT_EQ(placed.x, DPIManager::DPI_Ratio() * 40 / scale);
+  EXPECT_FLOAT_EQ(placed.y, -300 / scale);
 }
 
 }  // namespace

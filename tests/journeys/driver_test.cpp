@@ -61,8 +61,9 @@ TEST_F(DriverJourney, RefusesABadFlagAndQuitsAtTheEndOfItsInput) {
   const auto exitStatus = [&](const std::string& flag) {
     return ChildProcess({BuiltProgram("spades-drive"), "--data", DataFolder(), flag}).Finish();
   };
-  for (const char* flag : {"--colour", "--screen=1080x2340", "--screen=0x0@160", "--now=noon",
-                           "--safe-area=10", "--seed=x", "--backend=/no/such/folder"}) {
+  for (const char* flag :
+       {"--colour", "--screen=1080x2340", "--screen=0x0@160", "--now=noon", "--safe-area=10",
+        "--safe-area=1200,1140", "--seed=x", "--backend=/no/such/folder"}) {
     EXPECT_THAT(exitStatus(flag), testing::AllOf(testing::Gt(0), testing::Lt(128))) << flag;
   }
   EXPECT_EQ(exitStatus("--offline"), 0);

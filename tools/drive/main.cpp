@@ -35,7 +35,13 @@ class Options : public Spades::CommonOptions {
     Settings settings = settings_;
     settings.dataFolder = std::filesystem::absolute(dataFolder);
     settings.screen = screen.value_or(settings.screen);
-    settings.screen.unsafeInsets = {.top = unsafeBands_.first, .bottom = unsafeBands_.second};
+    const auto [top, bottom] = unsafeBands_;
+    if (top + bottom >= static_cast<float>(settings.screen.height)) {
+      throw CLI::ValidationError(
+          "--safe-area", fmt::format("{} and {} pixels leave nothing of a screen {} high", top,
+                                     bottom, settings.screen.height));
+    }
+    settings.screen.unsafeInsets = {.top = top, .bottom = bottom};
     settings.debugBuild = debugBuild;
     settings.app = Spades::AppFacts();
     return settings;

@@ -35,6 +35,8 @@ struct RemoteConfigLaunchTest : BackendTest, testing::WithParamInterface<Fetch> 
   }
 
   std::optional<JV_RemoteConfigController> service;
+  struct Listener : Tracked {
+  } listener;  // owns the test's subscriptions
 };
 
 // The built-in bonus is 20, and the server says 75.
@@ -43,7 +45,7 @@ TEST_P(RemoteConfigLaunchTest, NewValuesCountOnlyIfTheyCameInTimeOrInAnEarlierLa
   UserData::InitUserData();
   Serve("remote_config.json", R"({"RCJV_BONUS_DAILY": "75"})");
   int activations = 0;
-  JV_RemoteConfigController::OnFetchActivated.Subscribe([&] { ++activations; });
+  JV_RemoteConfigController::OnFetchActivated.Subscribe(listener, [&] { ++activations; });
 
   EXPECT_NEAR(Launch(fetch.fault), fetch.startUpSeconds, 0.1);
   RunFor(10);

@@ -90,6 +90,19 @@ TEST_F(TweenTest, StartsFromWhereItsTargetIsWhenTheDelayEndsAndLeavesTheOtherAxi
   EXPECT_NEAR(rect.AnchoredPosition().y, 15, 0.01);
 }
 
+TEST_F(TweenTest, AFlipTurnsAboutTheUpAxisSoThatOnlyTheWidthIsSeenToShrink) {
+  LayoutRect& rect = object.Rect();
+  rect.Place(Anchor::Center, {}, {100, 140});
+  tween::Flip(rect, 180, 3);
+  const std::pair<double, float> seen[] = {{1, 50}, {0.5, 0}, {1.5, 100}};
+  for (const auto& [seconds, width] : seen) {
+    RunFor(seconds);
+    EXPECT_NEAR(rect.WorldBounds().Size().x, width, 0.5) << rect.Flip();
+    EXPECT_NEAR(rect.WorldBounds().Size().y, 140, 0.01);
+  }
+  EXPECT_FLOAT_EQ(rect.Flip(), 180);
+}
+
 TEST_F(TweenTest, ACompletionMayThrowOrStartTheNextButNotOutliveItsOwner) {
   ExpectError("no slot");
   SceneObject& owner = object.AddChild("Owner");

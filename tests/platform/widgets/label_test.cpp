@@ -69,6 +69,28 @@ TEST_F(LabelTest, EveryCaretIsFoundAgainAtItsOwnBox) {
   }
 }
 
+// Glyphs are drawn at the size they have on screen, not stretched: the edge of a stem is no wider
+// at one scale factor than at another.
+TEST_F(LabelTest, ItsEdgesAreSharpAtEveryScaleFactor) {
+  constexpr int kInk = 250;
+  for (const float scale : {1.f, 1.37f, 2.75f, 4.f}) {
+    canvas.Require<Canvas>().SetScaleFactor(scale);
+    Label& label = AddLabel("I", {.size = 40, .weight = FontWeight::Bold}, {60, 60});
+    const Texture picture = Picture();
+    const RectF bounds = label.Rect().WorldBounds();
+    const int row = picture.height - 1 - static_cast<int>(bounds.Center().y);
+    int blurred = 0, inked = 0;
+    for (int x = 0; x < static_cast<int>(bounds.Center().x); ++x) {
+      const int red = picture.pixels[4 * (row * picture.width + x)];
+      inked += red >= kInk;
+      blurred += red > 0 && red < kInk && inked == 0;
+    }
+    EXPECT_GT(inked, 0) << scale;
+    EXPECT_LE(blurred, 2) << scale;
+    label.Object().DestroyNow();
+  }
+}
+
 TEST_F(LabelTest, DrawsOddTextsInOneCallAndThenRests) {
   AddLabel("\xFF\x01 ♠ 漢 <size=900>W</size>", {}, {400, 800});
   AddLabel("squeezed", {.minSize = 1}, {-5, 0});

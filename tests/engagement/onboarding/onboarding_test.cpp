@@ -118,6 +118,19 @@ TEST_F(OnboardingTest, IsOverOnceItIsDone) {
   EXPECT_THAT(UserData::userOnboarding().featureOnboarding, testing::ElementsAre("GAMEPLAY"));
 }
 
+// The user-data load counts GAMEPLAY as done for every upgraded player; `Init` does so too for a
+// feature that leaves old players out.
+TEST_F(OnboardingTest, LeavesOutAPlayerWhoUpgradedWhenItSaysSo) {
+  UserData::preferences().AppInstallVersionSemantic = "0.9.0";
+  ASSERT_TRUE(UserData::OldUser());
+  ASSERT_FALSE(JV_OnboardingManager::Onboarded(OnboardingFeature::GAMEPLAY));
+  auto& manager = Configure({Entry("INIT")});
+  EXPECT_TRUE(JV_OnboardingManager::Onboarded(OnboardingFeature::GAMEPLAY));
+  EXPECT_FALSE(manager.StartAppInitOnboarding());
+  EXPECT_FALSE(manager.TryOnboardFeature(OnboardingFeature::GAMEPLAY));
+  EXPECT_EQ(entered, 0);
+}
+
 TEST_F(OnboardingTest, DoesNotStartOnANameThatNamesNothing) {
   ExpectError("Engaged_Highly");
   auto& manager = Configure({Entry("INIT", R"({"Type":"ENGAGEMENT","Param":"Engaged_Highly"})")});

@@ -12,16 +12,6 @@ namespace {
 
 class Onboarding : public Journey {
  protected:
-  // Everything switched on, the walk through the game's rules among it.
-  void ServeShowcase() {
-    const std::filesystem::path showcase = SPADES_SOURCE_DIR "/examples/showcase";
-    for (const auto& file : std::filesystem::recursive_directory_iterator(showcase)) {
-      if (file.is_regular_file()) {
-        Serve(file.path().lexically_relative(showcase).string(), ReadFile(file.path()));
-      }
-    }
-  }
-
   int Sent(std::string_view event) const {
     const auto calls = Calls("firebase_analytics", "LogEvent");
     return static_cast<int>(std::ranges::count_if(

@@ -13,15 +13,6 @@ namespace {
 // multiple choice and the feedback.
 class Surveys : public Journey {
  protected:
-  void ServeShowcase() {
-    const std::filesystem::path showcase = SPADES_SOURCE_DIR "/examples/showcase";
-    for (const auto& file : std::filesystem::recursive_directory_iterator(showcase)) {
-      if (file.is_regular_file()) {
-        Serve(file.path().lexically_relative(showcase).string(), ReadFile(file.path()));
-      }
-    }
-  }
-
   // Waits for a control, closing on the way the showcase's ads, its walk through the rules and
   // the daily bonus of a later day.
   std::string Reach(std::string_view controls) {

@@ -134,6 +134,15 @@ void Journey::Serve(std::string_view path, std::string_view content) {
   WriteFileAtomically(Scratch("overlay") / path, content);
 }
 
+void Journey::ServeShowcase() {
+  const std::filesystem::path showcase = SPADES_SOURCE_DIR "/examples/showcase";
+  for (const auto& file : std::filesystem::recursive_directory_iterator(showcase)) {
+    if (file.is_regular_file()) {
+      Serve(file.path().lexically_relative(showcase).string(), ReadFile(file.path()));
+    }
+  }
+}
+
 std::vector<Json> Journey::Calls(std::string_view service, std::string_view call) const {
   std::vector<Json> calls;
   std::ifstream file(DataFolder() / "backend/calls.jsonl");

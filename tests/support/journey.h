@@ -72,6 +72,9 @@ class Journey : public testing::Test {
 
   // Writes a file of the backend overlay, such as "faults.json". It takes effect at once.
   void Serve(std::string_view path, std::string_view content);
+  // Lays all of `examples/showcase` over the shipped back end: every ad, the walk through the
+  // rules, the survey and the promoted apps.
+  void ServeShowcase();
   // What would have left the device, over all launches; optionally of one service and call only.
   std::vector<Json> Calls(std::string_view service = "", std::string_view call = "") const;
 

@@ -200,12 +200,16 @@ TEST_F(DesktopWindowTest, ShowsWhatTheDriversShotOfTheSameSceneShows) {
     UiSystem ui;
     Engine engine({clock, window, fonts, audio, window.GetScreen(), 0, {}, folder.Path()}, ui);
     AddSampleScene();
-    CallAfterRealTime(SceneObject::World(), 1, [&] {
+    // A few frames drawn, and time for the server to show the last.
+    const auto look = [&]() -> Task<> {
+      for (int frame = 0; frame < 5; ++frame) co_await NextFrame();
+      co_await RealDelay(0.5);
       onDisplay =
           ReadDisplay({(kDisplayWidth - kScreen.width) / 2, (kDisplayHeight - kScreen.height) / 2,
                        kScreen.width, kScreen.height});
       Engine::RequestQuit();
-    });
+    };
+    look();
     window.Run(engine);
   }
 

@@ -48,7 +48,7 @@ void SettingSkinsNavigationList::OnListItemChanged(int index) {
                        EnumName(JorvaneAdapter::screenResolutionVariant())),
            "");
   img->TryToLoadSprite();
-  AssetBundleManager::ReloadAssetBundleTheme(skinName, theme, /*loadAllAssets=*/true);
+  AssetBundleManager::ReloadAssetBundleTheme(skinName, theme, /*loadAllAssets=*/false);
 }
 
 SceneObject& SkinSettingTemplate(SceneObject& parent) {

@@ -99,7 +99,7 @@ Json BuildUserDocument() {
   const UserPreferences& preferences = UserData::preferences();
   Json data;
   AddSegments(data);
-  data["Ads_Enabled"] = !preferences.removeAds;
+  data["Ads_Enabled"] = JV_AdController::DisplayAds();
   data["dpi"] = Screen::Dpi();
 
   AddGameStatToDictionary(GamesStarted, data, kDayWeekMonth, "Games_started");

@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "app/adapter/jorvane_adapter.h"
@@ -25,6 +28,7 @@ class AdapterTest : public DialogCanvasFixture {
     return UserData::userStats().GetStatValue(type, 0);
   }
   static int Gems() { return UserData::wallet().mainCurrency().amount(); }
+  static UserStatistics& statistics() { return UserData::userStats(); }
 
   JorvaneAdapter& adapter = JorvaneAdapter::instance();
 };
@@ -39,6 +43,55 @@ TEST_F(AdapterTest, OnlyAModeWhoseEntryIsOneHasAGameInProgress) {
   Preferences::SetInt(GetGameModePendingAlias(0), 1);
   EXPECT_EQ(JorvaneAdapter::GetFirstGameModeInProgress(), 0);
   EXPECT_TRUE(JorvaneAdapter::IsSingleModeGame());
+}
+
+// Five levels, a trigger of 60 % and no margin, unless a case says otherwise.
+TEST_F(AdapterTest, TheAILevelFollowsTheRecentWinningRatio) {
+  constexpr int kNoRatio = -1;
+  const struct {
+    int lastLevel, ratio;
+    std::map<std::string, std::string> config;
+    int level;
+  } cases[] = {
+      {-1, kNoRatio, {}, 2},
+      {-1, 90, {{"RCJV_AI_DEFAULT_LEVEL", "3"}}, 3},
+      {-1, kNoRatio, {{"RCJV_AI_DEFAULT_LEVEL", "7"}}, 2},
+      {-1, kNoRatio, {{"RCJV_AI_DEFAULT_LEVEL", "-1"}}, 2},
+      {-1, kNoRatio, {{"RCJV_AI_LEVELS_COUNT", "9"}}, 4},
+      {2, 60, {}, 2},
+      {2, 61, {}, 3},
+      {2, 59, {}, 1},
+      {2, kNoRatio, {}, 1},
+      {4, 80, {}, 4},
+      {0, 10, {}, 0},
+      {6, 80, {{"RCJV_AI_LEVELS_COUNT", "9"}}, 7},
+      // The margin is a multiple of the trigger: 1 keeps every ratio from 0 to 120.
+      {2, 100, {{"RCJV_AI_WIN_RATIO_TRIGGER_MARGIN", "1"}}, 2},
+      {2, 30, {{"RCJV_AI_WIN_RATIO_TRIGGER", "20"}}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "last " << c.lastLevel << ", ratio " << c.ratio);
+    remoteConfig = c.config;
+    statistics().GetUserStatistic(LastAILevelCompleted)->UpdateStatistic(c.lastLevel);
+    UserStatistic& ratio = *statistics().GetUserStatistic(RoundsWinningRatio);
+    ratio.history.clear();
+    if (c.ratio != kNoRatio) ratio.UpdateStatistic(c.ratio);
+    EXPECT_EQ(JorvaneAdapter::CalculateAILevel(), c.level);
+  }
+}
+
+TEST_F(AdapterTest, OnlyAGameAgainstTheComputerHasAnAILevel) {
+  statistics().GetUserStatistic(LastAILevelCompleted)->UpdateStatistic(3);
+  statistics().GetUserStatistic(RoundsWinningRatio)->UpdateStatistic(60);
+  adapter.launchedGame.gameType = GameStartedType::Solo;
+  EXPECT_EQ(adapter.NewRoundStarted(/*isResume=*/false), -1);
+  EXPECT_EQ(Statistic(LastAILevelStarted), 0) << "nothing is recorded for a solo game";
+
+  adapter.launchedGame.gameType = GameStartedType::VsRobot;
+  EXPECT_EQ(adapter.NewRoundStarted(/*isResume=*/true), 3);
+  EXPECT_EQ(Statistic(LastAILevelStarted), 0) << "a resumed round was recorded when it began";
+  EXPECT_EQ(adapter.NewRoundStarted(/*isResume=*/false), 3);
+  EXPECT_EQ(Statistic(LastAILevelStarted), 3);
 }
 
 TEST_F(AdapterTest, GemsWonCountAsWonAndReachEveryDisplay) {

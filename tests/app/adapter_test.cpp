@@ -94,6 +94,33 @@ TEST_F(AdapterTest, OnlyAGameAgainstTheComputerHasAnAILevel) {
   EXPECT_EQ(Statistic(LastAILevelStarted), 3);
 }
 
+TEST_F(AdapterTest, OnlyAWonGameAgainstTheComputerPaysItsBonus) {
+  const struct {
+    GameStartedType type;
+    bool won;
+    int bonus;
+  } cases[] = {{GameStartedType::VsRobot, true, 10},
+               {GameStartedType::VsRobot, false, 0},
+               {GameStartedType::Solo, true, 0}};
+  remoteConfig["RCJV_BONUS_WIN_GAME"] =
+      std::string(GetStringValue(RCJorvaneInternal::RCJV_BONUS_WIN_GAME));
+  const std::string pending = GetGameModePendingAlias(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << EnumName(c.type) << (c.won ? " won" : " lost"));
+    adapter.launchedGame = {.gameType = c.type, .gameModeIndex = 0};
+    adapter.GameStateSaved();
+    adapter.GameAborted();
+    EXPECT_EQ(Preferences::GetInt(pending), 1) << "the table saved the game before it left";
+
+    const int gems = Gems();
+    const int won = Statistic(GemsWon);
+    adapter.GameCompleted(/*score=*/250, /*durationSeconds=*/0, c.won);
+    EXPECT_EQ(Preferences::GetInt(pending), 0);
+    EXPECT_EQ(Gems(), gems + c.bonus);
+    EXPECT_EQ(Statistic(GemsWon), won + c.bonus);
+  }
+}
+
 TEST_F(AdapterTest, GemsWonCountAsWonAndReachEveryDisplay) {
   WireAdapter();
   std::vector<int> changes;

@@ -20,12 +20,14 @@ void JV_LocalMREC::Show(int bannerHorizontalCenter, int yPosition) {
 }
 
 void JV_LocalMREC::ShowCrossPromotion(int bannerHorizontalCenter, int yPosition) {
-  JV_CrossPromotionMrecController::instance()->Show(ToCanvas(bannerHorizontalCenter, yPosition));
+  RefreshMrecPosition(bannerHorizontalCenter, yPosition);
+  JV_CrossPromotionMrecController::instance()->Show(mrecPosition);
 }
 
 void JV_LocalMREC::ShowStatic(int bannerHorizontalCenter, int yPosition) {
+  RefreshMrecPosition(bannerHorizontalCenter, yPosition);
   FixDimensions();
-  imgMrec->Rect().SetAnchoredPosition(ToCanvas(bannerHorizontalCenter, yPosition));
+  imgMrec->Rect().SetAnchoredPosition(mrecPosition);
   imgMrec->SetActive(true);
 }
 
@@ -34,9 +36,10 @@ void JV_LocalMREC::Hide() {
   imgMrec->SetActive(false);
 }
 
-Vec2 JV_LocalMREC::ToCanvas(int bannerHorizontalCenter, int yPosition) {
-  return Vec2{DPIManager::DPI_Ratio() * bannerHorizontalCenter, -static_cast<float>(yPosition)} /
-         ScaleFactorManager::scaleFactor();
+void JV_LocalMREC::RefreshMrecPosition(int bannerHorizontalCenter, int yPosition) {
+  mrecPosition =
+      Vec2{DPIManager::DPI_Ratio() * bannerHorizontalCenter, -static_cast<float>(yPosition)} /
+      ScaleFactorManager::scaleFactor();
 }
 
 // The picture is laid out in dp, which on a tablet are smaller than the canvas's points.

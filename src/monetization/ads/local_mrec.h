@@ -16,11 +16,12 @@ class JV_LocalMREC : public SoftSceneSingleton<JV_LocalMREC> {
   void ShowStatic(int bannerHorizontalCenter, int yPosition);
   void Hide();
 
-  // A position in canvas units, from the top centre.
-  static Vec2 ToCanvas(int bannerHorizontalCenter, int yPosition);
+  // Keeps the position in canvas units, from the top centre.
+  void RefreshMrecPosition(int bannerHorizontalCenter, int yPosition);
 
   Ref<Canvas> canvas;
   Ref<SceneObject> imgMrec;
+  Vec2 mrecPosition;
 
  private:
   void FixDimensions();

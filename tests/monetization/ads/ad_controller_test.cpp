@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/scenes/scene_controller.h"
+#include "core/screen/scale_factor_manager.h"
 #include "engagement/analytics/providers/appsflyer_controller.h"
 #include "monetization/ads/ad_slots.h"
 #include "support/ads_fixture.h"
@@ -68,6 +69,19 @@ TEST_F(AdControllerTest, ALostRollShowsThePlaceholderAndLeavesTheOtherSlot) {
   RequestBanner();
   EXPECT_THAT(Slots(), ElementsAre("Footer", "BannerPlaceholder", "SampleMrec"));
   EXPECT_EQ(Count(Banner, requested), 0);
+}
+
+// The slot's position is in screen pixels from the top; the placeholder's canvas counts in points.
+TEST_F(AdControllerTest, TheMrecPlaceholderSitsWhereTheWindowAskedForIt) {
+  remote["RCJV_ADS_PROBA"] = R"({"Install": {"M2": 0}})";
+  Start();
+  ASSERT_FLOAT_EQ(ScaleFactorManager::scaleFactor(), 2.75f);
+  Ads().RequestMrec(330, MrecPlacement::roundEnded, nullptr);
+  EXPECT_THAT(Slots(), ElementsAre("MrecPlaceholder"));
+  const SceneObject& placeholder = *SceneObject::World().Find("AdSlots/LocalMrec/MrecPlaceholder");
+  const Vec2 position = placeholder.Rect().AnchoredPosition();
+  EXPECT_FLOAT_EQ(position.x, 0);
+  EXPECT_FLOAT_EQ(position.y, -120);
 }
 
 TEST_F(AdControllerTest, ABannerHiddenAtAnyMomentStaysHidden) {

@@ -127,14 +127,19 @@ void JV_AdController::OnAppsflyerConversionDataSuccess(const Json& conversionDat
 }
 
 void JV_AdController::SetAppsflyerSegmentFilters() {
-  const auto texts = *std::exchange(conversionDataDictionary_, std::nullopt);
   for (const char* key : kAppsflyerConversionKeysToTrack) {
-    if (const auto text = texts.find(key); text != texts.end()) {
-      Log(fmt::format("Setting Appodeal Segment Filter {}, value: {}", key, text->second));
-      Network().setCustomFilter(key, text->second);
-    } else {
-      LogWarning(fmt::format("Segment Filter {} not found in conversionDataDictionary", key));
-    }
+    SetSegmentFilterFromAppsflyerConversion(key);
+  }
+  conversionDataDictionary_.reset();
+}
+
+void JV_AdController::SetSegmentFilterFromAppsflyerConversion(const std::string& key) {
+  const auto& texts = conversionDataDictionary_.value();
+  if (const auto text = texts.find(key); text != texts.end()) {
+    Log(fmt::format("Setting Appodeal Segment Filter {}, value: {}", key, text->second));
+    Network().setCustomFilter(key, text->second);
+  } else {
+    LogWarning(fmt::format("Segment Filter {} not found in conversionDataDictionary", key));
   }
 }
 

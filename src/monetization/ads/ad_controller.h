@@ -138,6 +138,7 @@ class JV_AdController final : public BaseService<JV_AdController>,
   void SetJorvaneSegmentFilters();
   void OnAppsflyerConversionDataSuccess(const Json& conversionData);
   void SetAppsflyerSegmentFilters();
+  void SetSegmentFilterFromAppsflyerConversion(const std::string& key);
   void UpdateAlreadyDisplayedAds(bool displayAds);
 
   std::optional<ProbabilityTable> GetProbabilitiesDictionary() const;

@@ -29,10 +29,18 @@ std::string DateText(DateTime time) {
 
 }  // namespace
 
+bool JV_AnalyticsManager::isFirstTimeAnalyticsInitialized() {
+  return Preferences::GetInt(kFirstRunKey, 1) == 1;
+}
+
+void JV_AnalyticsManager::SetFirstTimeAnalyticsInitialized(bool value) {
+  Preferences::SetInt(kFirstRunKey, value ? 1 : 0);
+}
+
 Task<> JV_AnalyticsManager::InitializeRequirements() {
-  if (Preferences::GetInt(kFirstRunKey, 1) == 1) {
+  if (isFirstTimeAnalyticsInitialized()) {
     SendFirstRunProperties();
-    Preferences::SetInt(kFirstRunKey, 0);
+    SetFirstTimeAnalyticsInitialized(false);
   }
   events = CreateJVEvents();
 

@@ -43,6 +43,9 @@ class JV_AnalyticsManager : public BaseService<JV_AnalyticsManager> {
   static inline Event<const std::string& /*name*/, const std::string& /*value*/> OnCustomFilter;
 
   static inline bool AppOnBackground = false;
+  // Until the first start of the service on this install has sent the first-run properties.
+  static bool isFirstTimeAnalyticsInitialized();
+  static void SetFirstTimeAnalyticsInitialized(bool value);
 
   // The service, and the routing: analytics_manager.cpp.
 

@@ -13,11 +13,13 @@ enum class MessageDisplayStyle { none, success, context, error };
 // Tells whoever shows the loading prompt how PlayFab's requests are going.
 class PF_Bridge {
  public:
-  using Outcome = Event<const std::string& /*details*/, PlayFabAPIMethods, MessageDisplayStyle>;
+  using CallbackSuccess =
+      Event<const std::string& /*details*/, PlayFabAPIMethods, MessageDisplayStyle>;
+  using PlayFabErrorHandler = CallbackSuccess;
 
   static inline Event<PlayFabAPIMethods, bool /*silent*/> OnRequestStarted;
-  static inline Outcome OnPlayfabCallbackSuccess;
-  static inline Outcome OnPlayFabCallbackError;
+  static inline CallbackSuccess OnPlayfabCallbackSuccess;
+  static inline PlayFabErrorHandler OnPlayFabCallbackError;
 
   static void RaiseCallbackSuccess(const std::string& details, PlayFabAPIMethods method,
                                    MessageDisplayStyle style) {

@@ -50,8 +50,52 @@ void TopMenuBar::OnHomeClicked() {
   if (const auto listener = onHomeClickedListener_) listener();
 }
 
+void TopMenuBar::OnMoreGamesClicked() {
+  DialogCanvasController::RequestMoreGamesDialog();
+}
+
+void TopMenuBar::OnCustomizationClicked() {
+  DialogCanvasController::RequestCustomizationPrompt();
+}
+
+void TopMenuBar::OnGameSettingsClicked() {
+  DialogCanvasController::RequestGameSettingsPrompt();
+}
+
+void TopMenuBar::OnRulesClicked() {
+  DialogCanvasController::RequestRulesDialog();
+}
+
+void TopMenuBar::OnGeneralSettingsClicked() {
+  DialogCanvasController::RequestSettingsPrompt();
+}
+
+void TopMenuBar::OnStatisticsClicked() {
+  DialogCanvasController::RequestStatisticsDialog();
+}
+
+void TopMenuBar::OnPacksClicked() {
+  GemsDisplay::OpenStore();
+}
+
+void TopMenuBar::OnShareClicked() {
+  DialogCanvasController::ShareApp();
+}
+
+void TopMenuBar::OnHelpClicked() {
+  DialogCanvasController::SendContactUsEmail();
+}
+
+void TopMenuBar::OnAboutUsClicked() {
+  DialogCanvasController::RequestAboutUsDialog();
+}
+
 void TopMenuBar::OnTermsAndConditionsClicked() {
   sdk::Get<sdk::Device>().OpenUrl(RemoteConfig::GetRCValueStr(RCJorvaneInternal::RCJV_TC_URL));
+}
+
+void TopMenuBar::OnAchievementsClicked() {
+  DialogCanvasController::RequestAchievementsDialog();
 }
 
 float TopMenuBar::GetHeightInPixels() const {
@@ -84,25 +128,24 @@ void TopMenuBar::HideBar() {
 }
 
 void TopMenuBar::CreateMainMenuItems() {
-  using Dialogs = DialogCanvasController;
   using enum JV_MainMenu_MenuButton_Type;
 
   appLogoIcon->Set(JV_GameSettings::Get().logoIconAddress);
   if (JorvaneAdapter::HomeEnabled()) {
     mainMenu->AddMenuItem("Home", [this] { OnHomeClicked(); }).AddSeparator();
   }
-  mainMenu->AddMenuItem("MoreGames", Dialogs::RequestMoreGamesDialog)
-      .AddMenuItem("Customization", Dialogs::RequestCustomizationPrompt)
+  mainMenu->AddMenuItem("MoreGames", OnMoreGamesClicked)
+      .AddMenuItem("Customization", OnCustomizationClicked)
       .AddSeparator()
-      .AddMenuItem(GameSettings, Dialogs::RequestGameSettingsPrompt)
-      .AddMenuItem("Rules", Dialogs::RequestRulesDialog)
-      .AddMenuItem(GeneralSettings, Dialogs::RequestSettingsPrompt)
-      .AddMenuItem(Statistics, Dialogs::RequestStatisticsDialog);
-  if (JorvaneAdapter::GemEnabled()) mainMenu->AddMenuItem("GemPacks", GemsDisplay::OpenStore);
+      .AddMenuItem(GameSettings, OnGameSettingsClicked)
+      .AddMenuItem("Rules", OnRulesClicked)
+      .AddMenuItem(GeneralSettings, OnGeneralSettingsClicked)
+      .AddMenuItem(Statistics, OnStatisticsClicked);
+  if (JorvaneAdapter::GemEnabled()) mainMenu->AddMenuItem("GemPacks", OnPacksClicked);
   mainMenu->AddSeparator()
-      .AddMenuItem("Share", Dialogs::ShareApp)
-      .AddMenuItem("CustomerHelp", Dialogs::SendContactUsEmail)
-      .AddMenuItem("About", Dialogs::RequestAboutUsDialog);
+      .AddMenuItem("Share", OnShareClicked)
+      .AddMenuItem("CustomerHelp", OnHelpClicked)
+      .AddMenuItem("About", OnAboutUsClicked);
   menuItemsCreated_ = true;
 }
 

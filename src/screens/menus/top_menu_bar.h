@@ -29,8 +29,22 @@ class TopMenuBar : public Component {
   }
 
   void ShowMenu();
+
+  // What the side menu's items do once the menu has begun to hide.
   void OnHomeClicked();
+  static void OnMoreGamesClicked();
+  static void OnCustomizationClicked();
+  static void OnGameSettingsClicked();
+  static void OnRulesClicked();
+  static void OnGeneralSettingsClicked();
+  static void OnStatisticsClicked();
+  static void OnPacksClicked();
+  static void OnShareClicked();
+  static void OnHelpClicked();
+  static void OnAboutUsClicked();
+  // For controls that a template may add; no item of the side menu uses them.
   static void OnTermsAndConditionsClicked();
+  static void OnAchievementsClicked();
 
   float GetHeightInPoints() const { return Rect().Height(); }
   float GetHeightInPixels() const;

@@ -114,7 +114,8 @@ TEST_F(CustomizationJourney, WhatIsPickedAtTheTableShowsAtOnceAndAfterARelaunch)
 
   Relaunch();
   Tap("Continue");
-  Tap("SeeCards");
+  // The cards were seen before the relaunch, so the bid dialog opens with them face up.
+  WaitFor("Bid0");
   ExpectChosen(LookAtTheTable(), before);
   OpenTheStore();
   for (const char* chosen : {"Meadow", "Royal", "Midnight", "Bold", "Animals"}) {
@@ -138,7 +139,8 @@ TEST_F(CustomizationJourney, ClosingTheStoreChangesNothing) {
 
   Relaunch();
   Tap("Continue");
-  Tap("SeeCards");
+  // The cards were seen before the relaunch, so the bid dialog opens with them face up.
+  WaitFor("Bid0");
   EXPECT_THAT(LookAtTheTable().avatars, Each(Not(testing::AnyOfArray(kAnimals))));
 }
 

@@ -48,7 +48,8 @@ void Game::SaveCurrentState() {
                        .timePassed = static_cast<float>(Time::Scaled() - startTimeStamp) + duration,
                        .brokenSpades = Rules::brokenSpades,
                        .leadingCard = Rules::leadingCard,
-                       .winningScore = Rules::winningScore});
+                       .winningScore = Rules::winningScore,
+                       .skipNilOrNotPopup = skipNilOrNotPopup});
   canSaveGame = true;
 }
 
@@ -106,6 +107,7 @@ void Game::Restore(CurrentGameState saved) {
   // The game keeps the options that it was started with.
   blindBidEnabled = saved.blindBidEnabled;
   Rules::winningScore = saved.winningScore;
+  skipNilOrNotPopup = saved.skipNilOrNotPopup;
 
   SeatPlayers();
   for (Player& player : players) {

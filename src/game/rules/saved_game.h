@@ -37,11 +37,14 @@ struct CurrentGameState {
   bool brokenSpades = false;
   std::optional<Card> leadingCard;
   int winningScore = 0;
+  // The human has seen the cards that are still to be bid on, so Blind Nil is not offered for them.
+  // A file without it reads as false.
+  bool skipNilOrNotPopup = false;
 
   JV_RECORD(CurrentGameState, (players), (deck), (firstPlayerToken), (dealerToken),
             (currentPlayerToken), (playedCards), (scoreCalculator), (currentBidder), (state),
             (blindBidEnabled), (trickHistoryList), (currentTrick), (timePassed), (brokenSpades),
-            (leadingCard), (winningScore));
+            (leadingCard), (winningScore), (skipNilOrNotPopup));
 };
 
 struct ImpossibleGame : std::runtime_error {

@@ -108,6 +108,22 @@ TEST_F(GameTest, ARestartDealsTheSameCardsAndTakesBackOnlyAScoredRound) {
   EXPECT_EQ(game().players[2].AI.level(), PlayerAI::kMaxLevel);
 }
 
+TEST_F(GameTest, CardsSeenBeforeAContinueAreNotOfferedBlind) {
+  player.PlayUntil(Prompt::Bid);
+  Reopen();
+  EXPECT_EQ(player.WaitForPrompt(), Prompt::Bid) << "seen in the bid dialog";
+
+  player.PlayCards(2);
+  Press("Restart");
+  Press("RestartRound");
+  player.WaitForPrompt();
+  Reopen();
+  EXPECT_EQ(player.WaitForPrompt(), Prompt::Bid) << "seen in the round that was restarted";
+
+  Reopen([](CurrentGameState& saved) { saved.skipNilOrNotPopup = false; });
+  EXPECT_EQ(player.WaitForPrompt(), Prompt::BlindNil) << "a file that does not say so";
+}
+
 TEST_F(GameTest, ARedealOffersBlindNilWhateverTheOptionAndBlindNilOffersARedeal) {
   player.PlayUntil(Prompt::BlindNil);
   Reopen([](CurrentGameState& saved) { saved.blindBidEnabled = false; });

@@ -40,10 +40,15 @@ TEST(SavedGame, KeepsItsStoredFormAndReadsBack) {
         R"({"playerIndex":2,"playerName":null}],"OverallPoints":0,"OverallBags":0})",
         R"("state":3,"blindBidEnabled":false,"trickHistoryList":[)",
         R"("firstPLayerToken":3,"dealerToken":0,"winner":-1,)",
-        R"("leadingCard":{"face":14,"suit":4},"winningScore":250})"}) {
+        R"("leadingCard":{"face":14,"suit":4},"winningScore":250,"skipNilOrNotPopup":false})"}) {
     EXPECT_THAT(json, HasSubstr(piece));
   }
   EXPECT_EQ(Jorvane::ToJsonText(ParseSavedGame(json)), json);
+
+  // A file written without the last member reads as the same game.
+  std::string older = json;
+  older.replace(older.find(R"(,"skipNilOrNotPopup":false)"), 26, "");
+  EXPECT_EQ(Jorvane::ToJsonText(ParseSavedGame(older)), json);
 }
 
 TEST(SavedGame, AGameThatCannotHaveHappenedIsRefused) {

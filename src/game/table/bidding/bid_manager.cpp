@@ -33,7 +33,11 @@ void BidManager::Show() {
 void BidManager::SeeCards() {
   chooseBidPopUp->Show();
   nilOrNotPopup->SetActive(false);
-  Game::Manager->uiManager->FlipPlayersHandUp();
+  Game& game = *Game::Manager;
+  game.uiManager->FlipPlayersHandUp();
+  // Seen until they are bid on, also by a game that is continued before then.
+  game.skipNilOrNotPopup = true;
+  game.SaveCurrentState();
 }
 
 void BidManager::BlindNil() {
@@ -45,6 +49,7 @@ void BidManager::BlindNil() {
 void BidManager::BidChoosen(int bid) {
   Game& game = *Game::Manager;
   UIManager& view = *game.uiManager;
+  game.skipNilOrNotPopup = false;
   game.players[kHumanSeat].bid = bid;
   view.uiPlayers[kHumanSeat]->SetBidGoal(std::to_string(bid), /*animated=*/true);
   nilOrNotPopup->SetActive(false);

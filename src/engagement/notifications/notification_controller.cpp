@@ -1,5 +1,6 @@
 #include "engagement/notifications/notification_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -21,6 +22,18 @@ namespace Jorvane {
 namespace {
 
 constexpr int kRefreshSeconds = 3600;
+// Far beyond any schedule, and near enough that no delivery date overflows.
+constexpr int kLongestRepeatDays = 365;
+constexpr int kMostHoursAhead = 7 * 24;
+
+int Clamped(RCJorvaneInternal key, int value, int low, int high) {
+  const int clamped = std::clamp(value, low, high);
+  if (clamped != value) {
+    JV_NotificationController::instance().LogWarning(
+        fmt::format("{} {} is out of range; {} is used", EnumName(key), value, clamped));
+  }
+  return clamped;
+}
 
 int RemoteNumber(RCJorvaneInternal key) {
   return RemoteConfig::GetRCValueForGeneric(key, ParseInt(GetStringValue(key)).value());
@@ -48,7 +61,9 @@ JV_NotificationController::notificationSegmentSchedules() {
   const std::string text = RemoteConfig::GetRCValue(kKey);
   if (text.empty()) return builtIn();
   try {
-    return FromJsonText<std::optional<Schedules>>(text).value_or(Schedules());
+    // "null" says no more than an empty text.
+    if (auto schedules = FromJsonText<std::optional<Schedules>>(text)) return std::move(*schedules);
+    return builtIn();
   } catch (const JsonError& error) {
     instance().LogException(std::runtime_error(
         CompositeFormat("Trying to deserialize notificationScheduleSegments : {0}", error.what())));
@@ -61,14 +76,17 @@ int JV_NotificationController::minHoursThreshold() {
   const int builtIn = ParseInt(GetStringValue(kKey)).value();
   const std::string text = RemoteConfig::GetRCValue(kKey);
   if (text.empty()) return builtIn;
-  if (const auto hours = RemoteConfig::Convert<int>(text)) return *hours;
+  if (const auto hours = RemoteConfig::Convert<int>(text)) {
+    return Clamped(kKey, *hours, 0, kMostHoursAhead);
+  }
   instance().LogError("Trying to deserialize RCJV_NOTIF_MIN_HOURS_INTERVAL");
   instance().LogException(std::invalid_argument(fmt::format("\"{}\" is no number of hours", text)));
   return builtIn;
 }
 
 int JV_NotificationController::repeatIntervalLimit() {
-  return RemoteNumber(RCJorvaneInternal::RCJV_NOTIF_REPEAT_LAST_INTERVAL_LIMIT);
+  constexpr auto kKey = RCJorvaneInternal::RCJV_NOTIF_REPEAT_LAST_INTERVAL_LIMIT;
+  return Clamped(kKey, RemoteNumber(kKey), 0, kLongestRepeatDays);
 }
 
 NotificationSchedule JV_NotificationController::GetSchedule(PWK_Lifecycle lifecycle) {

@@ -199,6 +199,17 @@ TEST_F(NotificationsTest, UnreadableRemoteValuesGiveWayToTheBuiltInOnes) {
   EXPECT_EQ(Phone().scheduled.size(), 21);
 }
 
+TEST_F(NotificationsTest, ANullScheduleIsTheBuiltInOneAndNumbersOutOfRangeAreClamped) {
+  Serve("remote_config.json", R"({"RCJV_NOTIF_SEGMENTS": "null",
+                                  "RCJV_NOTIF_MIN_HOURS_INTERVAL": "2147483647",
+                                  "RCJV_NOTIF_REPEAT_LAST_INTERVAL_LIMIT": "2147483647"})");
+  Start(true, Morning);
+  // A week ahead moves the first one on by a day, and the last interval repeats for a year.
+  EXPECT_EQ(ScheduledDays().front(), 1);
+  EXPECT_EQ(ScheduledDays().back(), 361);
+  EXPECT_EQ(CountLogged("is out of range"), 2);
+}
+
 TEST_F(NotificationsTest, FirestoresActiveTextsReplaceTheShippedOnesForGood) {
   ServeSchedule(R"([{"daysAfter": 1, "categories": "A"}])");
   ServeCategory("A", R"({"categoryName": "News"})");

@@ -83,6 +83,8 @@ class Journey : public testing::Test {
 
   // Announces errors that contain `part`. At least one must be logged by the end of the test.
   void ExpectError(std::string part) { log_.Expect(std::move(part)); }
+  // Allows errors that contain `part`, without requiring any.
+  void AllowError(std::string part) { log_.Allow(std::move(part)); }
   int CountLogged(std::string_view part);
 
  private:

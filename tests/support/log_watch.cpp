@@ -20,6 +20,10 @@ LogWatch::~LogWatch() {
       ADD_FAILURE() << "No error was logged with: " << part;
     std::erase_if(unexpected, matches);
   }
+  for (const std::string& part : allowed_) {
+    std::erase_if(unexpected,
+                  [&](const std::string& error) { return error.find(part) != error.npos; });
+  }
   for (const std::string& error : unexpected) ADD_FAILURE() << "Unexpected error: " << error;
 }
 

@@ -16,12 +16,15 @@ class LogWatch {
 
   // Any number of errors, but at least one, will contain `part`.
   void Expect(std::string part) { expected_.push_back(std::move(part)); }
+  // Errors that contain `part` may come, or not.
+  void Allow(std::string part) { allowed_.push_back(std::move(part)); }
   void Add(std::vector<drive::LogEntry> entries);
   // How many entries of any type contain `part`.
   int Count(std::string_view part) const;
 
  private:
   std::vector<std::string> expected_;
+  std::vector<std::string> allowed_;
   std::vector<drive::LogEntry> entries_;
 };
 

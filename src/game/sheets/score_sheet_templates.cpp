@@ -44,7 +44,7 @@ float LineHeight() {
 }
 
 float SideMargin() {
-  return std::max(Space::Gutter, (ScreenSize().x - kWidestTable) / 2);
+  return std::max(Space::Gutter, (SheetWidth() - kWidestTable) / 2);
 }
 
 int SheetHeight(int lines, float foot) {
@@ -69,7 +69,7 @@ void AddTitle(Sheet& sheet) {
   constexpr float kArrowX = 92;
   sheet.round = sheet.txtTitle;
   Font font = Type::Title.Centered().OneLine();
-  const float side = ScreenSize().x / 2 - kArrowX + kTouchTarget / 2;
+  const float side = SheetWidth() / 2 - kArrowX + kTouchTarget / 2;
   font.margins = {side, side, Space::Small, Space::Gutter};
   sheet.round->Object().Require<Label>().SetStyle(font);
 

@@ -5,7 +5,7 @@
 namespace Jorvane::kit {
 
 SceneObject& DebugPage(SceneObject& parent, std::string name) {
-  const float side = (ScreenSize().x - ContentWidth()) / 2;
+  const float side = (SheetWidth() - ContentWidth()) / 2;
   return Column(parent, std::move(name), Space::Small,
                 {side, side, Space::Small, Space::Small + UnsafeBottom()});
 }

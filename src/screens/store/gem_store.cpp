@@ -130,7 +130,7 @@ SceneObject& GemStoreTemplate(SceneObject& parent) {
   store.txtStoreName = sheet.window.txtTitle;
   store.cardTemplate = CardCTATemplate;
 
-  const float side = (ScreenSize().x - ContentWidth()) / 2;
+  const float side = (SheetWidth() - ContentWidth()) / 2;
   SceneObject& header =
       Row(sheet.body, "Header", Space::Medium, {side, side - Space::Medium, 0, Space::Tiny});
   SceneObject& texts = Grow(Column(header, "Texts", 2), Axis::Horizontal);

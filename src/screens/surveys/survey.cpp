@@ -129,9 +129,9 @@ void JV_Survey::AutoNext() {
   });
 }
 
-// The sheet spans the screen, and so does each page.
+// Each page is as wide as the sheet.
 float JV_Survey::PageWidth() {
-  return kit::ScreenSize().x;
+  return kit::SheetWidth();
 }
 
 bool JV_Survey::OnLastSheet() const {

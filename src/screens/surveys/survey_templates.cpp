@@ -16,7 +16,7 @@ constexpr int kGrades = 5;
 // The question over a list of answers, as wide as the content of any sheet.
 template <typename Sheet>
 Sheet& SurveyPage(SceneObject& parent, std::string name) {
-  const float side = (ScreenSize().x - ContentWidth()) / 2;
+  const float side = (SheetWidth() - ContentWidth()) / 2;
   SceneObject& root = Column(parent, std::move(name), Space::Medium, {side, side, Space::Small, 0});
   auto& sheet = root.Add<Sheet>();
   sheet.question = Text(root, "Question", "", Type::Title.Sized(18).Centered());

@@ -1,5 +1,7 @@
 #include "ui/kit/basics.h"
 
+#include <algorithm>
+
 #include "content/bundles/image_ab.h"
 #include "content/localization/localized_text.h"
 #include "core/screen/scale_factor_manager.h"
@@ -148,6 +150,11 @@ SceneObject& Sized(SceneObject& object, Vec2 size) {
 
 Vec2 ScreenSize() {
   return Screen::Size() / ScaleFactorManager::scaleFactor();
+}
+
+float SheetWidth() {
+  constexpr float kWidest = 540;
+  return std::min(kWidest, ScreenSize().x);
 }
 
 float UnsafeTop() {

@@ -69,6 +69,8 @@ SceneObject& Sized(SceneObject& object, Vec2 size);
 
 // The screen and its unsafe bands, in points.
 Vec2 ScreenSize();
+// The width of a sheet: the screen's on a phone, and a column in the middle of a tablet's.
+float SheetWidth();
 float UnsafeTop();
 float UnsafeBottom();
 

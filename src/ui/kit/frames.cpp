@@ -71,7 +71,8 @@ SceneObject& AddSheet(DialogWindowBase& window) {
   window.hideAnimationDuration = 0.3f;
 
   SceneObject& panel = AddPanel(AddLayers(window), kSheetShape);
-  panel.Rect().Dock(Anchor::Bottom, ScreenSize().y - kHeaderHeight);
+  const float side = (ScreenSize().x - SheetWidth()) / 2;
+  panel.Rect().Dock(Anchor::Bottom, ScreenSize().y - kHeaderHeight, Padding::Symmetric(side, 0));
   AddTitle(window, panel);
   Grow(Column(panel, "Body"), Axis::Vertical);
   AddCloseButton(window, panel);

@@ -52,12 +52,11 @@ SceneObject& FittedList(SceneObject& parent, std::string name, float spacing) {
 }
 
 float ContentWidth() {
-  constexpr float kWidest = 560;
-  return std::min(kWidest, ScreenSize().x - 2 * Space::Gutter);
+  return SheetWidth() - 2 * Space::Gutter;
 }
 
 SceneObject& ContentList(SceneObject& parent, std::string name, float spacing) {
-  const float side = (ScreenSize().x - ContentWidth()) / 2;
+  const float side = (SheetWidth() - ContentWidth()) / 2;
   return ScrollList(parent, std::move(name), spacing, {side, side, Space::Tiny, Space::Gutter});
 }
 

@@ -16,9 +16,9 @@ SceneObject& ScrollList(SceneObject& parent, std::string name, float spacing = S
 // A `ScrollList` without margins that is as tall as its rows, as far as there is room.
 SceneObject& FittedList(SceneObject& parent, std::string name, float spacing = Space::Medium);
 
-// The width of a sheet's content: between the gutters on a phone, and easy to read on a tablet.
+// The width of a sheet's content: between the gutters of the sheet.
 float ContentWidth();
-// A `ScrollList` of that width, in the middle of a parent that is as wide as the screen.
+// A `ScrollList` of that width, in the middle of a parent that is as wide as a sheet.
 SceneObject& ContentList(SceneObject& parent, std::string name, float spacing = Space::Medium);
 
 // A white, rounded column.

@@ -24,7 +24,8 @@ float JV_ModalWindowBottomSheet::HeightOf(JV_ModalWindowBottomSheetType type, fl
 void JV_ModalWindowBottomSheet::SetupChildren() {
   if (btnClose) btnClose->Object().SetActive(showCloseButton);
   const float screenHeight = Screen::Size().y / ScaleFactorManager::scaleFactor();
-  panel->SetSizeDelta({0, HeightOf(bottomSheetType, screenHeight)});
+  // The sides stay as the template set them.
+  panel->SetSizeDelta({panel->SizeDelta().x, HeightOf(bottomSheetType, screenHeight)});
 }
 
 void JV_ModalWindowBottomSheet::OnShown() {
@@ -33,7 +34,7 @@ void JV_ModalWindowBottomSheet::OnShown() {
 
 void JV_BottomSheetMrec::SetupChildren() {
   JV_ModalWindowBottomSheet::SetupChildren();
-  panel->SetSizeDelta({0, kHeight});
+  panel->SetSizeDelta({panel->SizeDelta().x, kHeight});
 }
 
 void JV_BottomSheetMrec::OnShown() {

@@ -147,6 +147,14 @@ bool Label::Overflows() const {
   return !text_.empty() && !ShownLayout().Fits(Room().Size());
 }
 
+float Label::FittedSize(const TextStyle& style) const {
+  const Vec2 room = Rect().LocalRect().Inset(style.margins).Size();
+  // A relative size in the markup is relative to the style's.
+  const RichText text =
+      style.size == style_.size ? cache_->text : RichText::Parse(text_, style.size);
+  return style.size * TextLayout::Fitted(text, style, room).scale;
+}
+
 RectF Label::CaretBox(int caret) const {
   const TextLayout& layout = ShownLayout();
   const auto line = std::find_if(layout.lines.begin(), layout.lines.end() - 1,

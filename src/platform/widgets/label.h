@@ -52,6 +52,9 @@ class Label : public Graphic, public LayoutSource {
   std::optional<std::string> LinkAt(Vec2 worldPoint) const;
   // Whether the text needs more room than its rectangle has, even after shrinking.
   bool Overflows() const;
+  // The size at which the text would be shown in its rectangle in `style`, after shrinking as far
+  // as that style allows: for labels that must share one size.
+  float FittedSize(const TextStyle& style) const;
 
   // For a text field. A caret is a count of shown characters; its box has no width, and is in the
   // object's own coordinates.

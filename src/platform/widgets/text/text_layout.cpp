@@ -81,6 +81,7 @@ TextLayout TextLayout::Of(const RichText& text, const TextStyle& style, float ma
   const std::u32string& characters = text.characters;
   const int count = static_cast<int>(characters.size());
   TextLayout layout;
+  layout.scale = scale;
   layout.glyphs.reserve(count);
   for (int i = 0; i < count; ++i) layout.glyphs.push_back(Measure(text, i, style, scale));
 

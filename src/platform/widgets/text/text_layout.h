@@ -42,6 +42,8 @@ struct TextLayout {
   // Never empty.
   std::vector<Line> lines;
   Vec2 size;
+  // Of the style's size.
+  float scale = 1;
   bool splitsAWord = false;
 };
 

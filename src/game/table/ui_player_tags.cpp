@@ -14,9 +14,9 @@ using namespace Jorvane;
 namespace {
 
 // In place of any fade that is under way.
-void FadeTo(FadeGroup& group, float alpha, float duration) {
+void FadeTo(FadeGroup& group, float alpha, float duration, float delay = 0) {
   tween::CancelAll(group.Object());
-  tween::Fade(group, alpha, duration);
+  tween::Fade(group, alpha, duration).Delayed(delay);
 }
 
 void ShowAtOnce(FadeGroup& group) {
@@ -63,7 +63,11 @@ void UIPlayer::ShowScoreDrop() {
 
 void UIPlayer::HideBidLabel(bool showBidGoals) {
   bidLabel->HideLabel();
-  if (showBidGoals) FadeTo(*bidFadeGroup, 1, UIManager::animations.scoreDropFade);
+  if (!showBidGoals) return;
+  // The bubble flies into the tag's place as it shrinks; the tag fades in once it has landed, so
+  // that the two never show over each other.
+  const auto& timings = UIManager::animations;
+  FadeTo(*bidFadeGroup, 1, timings.scoreDropFade, timings.bidTagFade);
 }
 
 void UIPlayer::SetBidWon(const std::string& bidwon) {

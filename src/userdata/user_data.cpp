@@ -1,6 +1,7 @@
 #include "userdata/user_data.h"
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/log/debug.h"
@@ -104,7 +105,11 @@ void UserData::InitUserData() {
 }
 
 void UserData::Load() {
-  const bool returning = files().UserPreferencesFile.Exists();
+  // Whatever lies in the place of the preferences, even what cannot be read, says that the player
+  // has been here before, and that the other parts are theirs.
+  std::error_code unknown;
+  const bool returning =
+      std::filesystem::exists(files().UserPreferencesFile.GetAbsolutePath(), unknown) || unknown;
   userPrefsJustCreated = !LoadOrCreate(files().UserPreferencesFile);
   RecordLaunchVersions(preferences(), userPrefsJustCreated);
   preferences().Save();

@@ -135,6 +135,21 @@ TEST_F(UserDataFiles, DamagedPreferencesCostOnlyTheIdentityWhichThenOwesTheGems)
   EXPECT_TRUE(WasSetAside("Prefs"));
 }
 
+// A folder in the place of the preferences can be neither read nor written. The player is still
+// the one who has been here, and the run goes on with the preferences that it has.
+TEST_F(UserDataFiles, PreferencesThatCannotBeReadOrWrittenCostOnlyThemselves) {
+  Play();
+  std::filesystem::remove(PathOf("Prefs"));
+  std::filesystem::create_directories(PathOf("Prefs") / "in the way");
+  ExpectError("Prefs");
+
+  Launch();
+  preferences().RemoveAdsPurchased();
+
+  EXPECT_THAT(Marked(), ElementsAre("Prefs", "Wallet", "Stats", "Localization", "Onboarding",
+                                    "Achievements"));
+}
+
 TEST_F(UserDataFiles, MissingPreferencesMeanAFirstLaunch) {
   Play();
   std::filesystem::remove(PathOf("Prefs"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <system_error>
+
 #include "core/files/object_local_file.h"
 
 namespace Jorvane {
@@ -21,9 +23,14 @@ class SaveableUserProperty : public ISyncable {
   // Called once the part has been read or created, and linked to its file.
   virtual void OnLoad() = 0;
 
+  // A file that cannot be written has reported it, and the part holds for this run: a full disk
+  // or a damaged folder must not stop the app from starting or the game from going on.
   void Save(bool syncNow = false, bool silent = true) {
     if (!objectFile) throw std::logic_error("This part of the user data has no file");
-    objectFile->Save();
+    try {
+      objectFile->Save();
+    } catch (const std::system_error&) {
+    }
     if (syncNow) Sync(silent);
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 
 #include "core/log/debug.h"
 #include "userdata/counting.h"
@@ -35,7 +36,7 @@ void AdMetricsRecord::LoadHistory() {
     Report(JsonError(fmt::format(
         "Exception occured when trying to load AdMetrics local file json : {}", error.what())));
   }
-  if (adMetricsHistory_.empty()) adMetricsHistoryFile_.Save(adMetricsHistory_);
+  if (adMetricsHistory_.empty()) Save();
 }
 
 void AdMetricsRecord::UpdateMetricsHistory(JV_Analytics_Ad_Type adType, AdMetricType metricType) {
@@ -48,7 +49,14 @@ void AdMetricsRecord::UpdateMetricsHistory(JV_Analytics_Ad_Type adType, AdMetric
   }
   ++((*entry).*CounterOf(metricType));
   ClearOlderHistory();
-  adMetricsHistoryFile_.Save(adMetricsHistory_);
+  Save();
+}
+
+void AdMetricsRecord::Save() const {
+  try {
+    adMetricsHistoryFile_.Save(adMetricsHistory_);
+  } catch (const std::system_error&) {
+  }
 }
 
 int AdMetricsRecord::GetMetricValueSinceXDays(JV_Analytics_Ad_Type adType, AdMetricType metricType,

@@ -34,7 +34,8 @@ class AdMetricsRecord {
 
   // A file that does not read back is logged, and the counts start anew.
   void LoadHistory();
-  // Adds one to a counter of today, and saves. A failed save is thrown.
+  // Adds one to a counter of today, and saves. A save that fails has been reported by the file,
+  // and the counts hold for this run: counting an ad is never worth stopping the game for.
   void UpdateMetricsHistory(JV_Analytics_Ad_Type adType, AdMetricType metricType);
   // Over today and the `noOfDays` days before it.
   int GetMetricValueSinceXDays(JV_Analytics_Ad_Type adType, AdMetricType metricType,
@@ -45,6 +46,7 @@ class AdMetricsRecord {
 
   JV_AdMetricsHistory& TodaysRecord();
   void ClearOlderHistory();
+  void Save() const;
 
   JsonObjectLocalFile<History> adMetricsHistoryFile_{"AdMetrics", /*base64Enc=*/true};
   History adMetricsHistory_;

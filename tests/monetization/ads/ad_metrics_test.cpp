@@ -40,6 +40,15 @@ TEST_F(AdMetricsTest, ADamagedFileStartsTheCountsAnew) {
   EXPECT_EQ(Loaded().GetMetricValueSinceXDays(Banner, requested, 0), 1);
 }
 
+TEST_F(AdMetricsTest, AFileThatCannotBeWrittenKeepsTheCountsForTheRun) {
+  std::filesystem::create_directories(DataFolder() / "AdMetrics" / "in the way");
+  ExpectError("AdMetrics");
+  AdMetricsRecord record = Loaded();
+  record.UpdateMetricsHistory(Banner, requested);
+  record.UpdateMetricsHistory(Banner, requested);
+  EXPECT_EQ(record.GetMetricValueSinceXDays(Banner, requested, 0), 2);
+}
+
 TEST_F(AdMetricsTest, ADayThatLacksTheAdTypeIsReported) {
   const JsonObjectLocalFile<std::vector<JV_AdMetricsHistory>> file("AdMetrics", true);
   Loaded().UpdateMetricsHistory(Mrec, requested);

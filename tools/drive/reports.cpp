@@ -46,6 +46,17 @@ Json Gems() {
   return UserData::IsLoaded() ? Json(UserData::wallet().mainCurrency().amount()) : Json();
 }
 
+// Who the player is, and what the statistics count, as the app holds them now.
+Json Player() {
+  if (!UserData::IsLoaded()) return Json();
+  Json statistics = Json::object();
+  for (const auto& statistic : UserData::userStats().stats) {
+    if (statistic->value) statistics[statistic->statTypeStr()] = *statistic->value;
+  }
+  const std::optional<std::string>& id = UserData::preferences().PWKID;
+  return {{"id", id ? Json(*id) : Json()}, {"statistics", statistics}};
+}
+
 Json GameSnapshot() {
   const auto& game = Spades::Game::Manager;
   return game && !game->jsonSavedState.empty() ? ParseJson(game->jsonSavedState) : Json();
@@ -81,6 +92,7 @@ Json ReportState(Simulation&) {
   return {{"scene", Scenes::ActiveName()},
           {"appState", appState ? Json(appState->Name()) : Json()},
           {"gems", Gems()},
+          {"player", Player()},
           {"windows", OpenWindows()},
           {"game", GameSnapshot()},
           {"now", ToIso8601(Time::UtcNow())}};

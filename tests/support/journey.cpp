@@ -1,8 +1,10 @@
 #include "support/journey.h"
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -50,6 +52,18 @@ void Journey::Quit() {
 void Journey::Kill() {
   KeepTime();
   Do("log");
+  app_.reset();
+}
+
+void Journey::KillDuring(std::string_view command, std::chrono::microseconds after) {
+  if (!command.empty()) {
+    KeepTime();
+    Do("log");
+    app_->WriteLine(command);
+  }
+  std::this_thread::sleep_for(after);
+  app_->Signal(SIGKILL);
+  app_->Finish();
   app_.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -42,6 +43,10 @@ class Journey : public testing::Test {
   void Quit();
   // Ends the app with no warning, as a system short of memory does.
   void Kill();
+  // Sends `command`, if there is one, and kills the app once `after` has passed in real time,
+  // whatever it is doing by then: starting, playing, saving, or waiting for the next command. With
+  // no command, the clock of the next launch runs on from the last one that was kept.
+  void KillDuring(std::string_view command, std::chrono::microseconds after);
   // Quits if the app is running, lets `away` pass, and launches with the same flags.
   void Relaunch(TimeSpan away = std::chrono::minutes(1));
 

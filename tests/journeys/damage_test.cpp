@@ -15,9 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file that a player's data folder holds after a round, a change of the game options and a
-// download; and what the app may say when the file cannot be kept, besides naming it. The files
-// of the back end are the embedded services' own: one that cannot be written fails their calls.
+// Every file that the app keeps in the data folder, and what the app may say when the file cannot
+// be kept, besides naming it. A round, a change of the game options and a download write most of
+// them; the damage makes the others. The files of the back end are the embedded services' own: one
+// that cannot be written fails their calls. (Images of the web cache are not read here: no screen
+// of the shipped back end shows one.)
 struct StoredFile {
   const char* path;
   const char* says = "";
@@ -42,6 +44,8 @@ const StoredFile kStoredFiles[] = {
     {"backend/appsflyer.json"},
     {"backend/firestore.json", "Cannot update user data on firestore"},
     {"backend/auth.json"},
+    {"backend/messaging.json"},
+    {"backend/consent.json"},
     {"backend/playfab.json"},
     {"backend/install.json"},
     {"backend/calls.jsonl"},
@@ -116,7 +120,8 @@ void Inflict(Damage damage, const fs::path& file, const fs::path& other, std::mt
   }
 }
 
-// What a round leaves behind, and the statistics and options that the player has set.
+// What the player had when the app was quit: who they are, what they have done, their gems, and
+// the game in progress.
 struct Played {
   Json player;
   int gems;

@@ -30,6 +30,8 @@ const Moment kMoments[] = {
     {"play round", 2000},                              // a round to its score sheet, which saves it
     {"wait 3", 400},                                   // the computer's turns, the deal
     {"tap Menu\nuntil Home\ntap Home\nwait 2", 1200},  // leaving the table, which saves the game
+    {"tap Hint\nwait 1", 300},                         // spending gems, which saves the wallet
+    {"tap TrickHistory\nwait 1\ntap Close", 400},      // and the statistics
     {"pause\nresume", 150},                            // the pause saves everything
     {"quit", 300},                                     // so does the quit
 };

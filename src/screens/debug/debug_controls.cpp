@@ -1,5 +1,6 @@
 #include "screens/debug/debug_controls.h"
 
+#include "ui/kit/captions_fit.h"
 #include "ui/kit/kit.h"
 
 namespace Jorvane::kit {
@@ -12,7 +13,7 @@ SceneObject& DebugPage(SceneObject& parent, std::string name) {
 
 SceneObject& DebugToolRow(SceneObject& parent, std::string name) {
   SceneObject& row = Row(parent, std::move(name), Space::Small);
-  row.Require<HorizontalLayout>().SetEqualShares(true);
+  row.Add<CaptionsFit>(2 * kButtonInset);
   return row;
 }
 

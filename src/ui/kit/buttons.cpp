@@ -75,7 +75,7 @@ LocalizedButton& TextButton(SceneObject& parent, std::string name, std::string_v
                             ButtonLook look) {
   const auto [face, border, caption] = LookOf(look);
   SceneObject& object = Row(parent, std::move(name), Space::Small,
-                            Padding::Symmetric(Space::Large, 0), Anchor::Center);
+                            Padding::Symmetric(kButtonInset, 0), Anchor::Center);
   Wishes(object).SetHeight({.min = kTouchTarget, .preferred = kButtonHeight, .flexible = 0});
   Background(object, face, {.radius = Shape::kRound});
   if (border.tint.a > 0)

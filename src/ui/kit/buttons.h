@@ -22,6 +22,9 @@ enum class ButtonLook {
   Glass,
 };
 
+// The room on either side of a text button's caption.
+inline constexpr float kButtonInset = Space::Large;
+
 // A pill with a caption.
 LocalizedButton& TextButton(SceneObject& parent, std::string name, std::string_view key,
                             ButtonLook look = ButtonLook::Primary);

@@ -165,16 +165,6 @@ class DamagedData : public Journey {
   }
 
  private:
-  // Waits past the prompts that a launch may bring, for the home screen or the table.
-  std::string ReachPlayableScreen() {
-    for (;;) {
-      const std::string at =
-          WaitFor("Continue|Play|SeeCards|Card|NextRound|NewGame|btnCollect|btnLater|Close", 30);
-      if (!at.starts_with("btn") && at != "Close") return at;
-      Do("tap " + at);
-    }
-  }
-
   void ExpectKept(const Played& played, const std::string& at, std::string_view damaged) {
     const Json state = State();
     if (damaged != "Prefs") EXPECT_EQ(state["player"]["id"], played.player["id"]) << "The id";

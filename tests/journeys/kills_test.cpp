@@ -38,17 +38,6 @@ const Moment kMoments[] = {
 
 class Kills : public Journey {
  protected:
-  // Waits for a screen on which the game can go on, past the prompts that a launch may bring (the
-  // daily bonus, the question about notifications), and gives the control to go on with.
-  std::string ReachPlayableScreen() {
-    for (;;) {
-      const std::string at =
-          WaitFor("Continue|Play|SeeCards|Card|NextRound|NewGame|btnCollect|btnLater|Close", 30);
-      if (!at.starts_with("btn") && at != "Close") return at;
-      Do("tap " + at);
-    }
-  }
-
   // Goes to the table and plays a card there.
   void GoOnPlaying(const std::string& from) {
     if (from != "SeeCards" && from != "Card") Tap(from);

@@ -109,6 +109,16 @@ void Journey::Tap(std::string_view control) {
   Do("tap " + WaitFor(control));
 }
 
+std::string Journey::ReachPlayableScreen() {
+  for (;;) {
+    const std::string at =
+        WaitFor("Continue|Play|SeeCards|Card|NextRound|NewGame|btnCollect|btnLater|Close", 30);
+    if (!at.starts_with("btn") && at != "Close") return at;
+    // A prompt that has gone by the time of the tap leaves nothing to tap.
+    Try("tap " + at);
+  }
+}
+
 std::vector<Json> Journey::Nodes(std::string_view name) {
   std::vector<Json> nodes = Do("ui")["nodes"];
   std::erase_if(nodes, [&](const Json& node) {

@@ -62,6 +62,10 @@ class Journey : public testing::Test {
   std::string WaitFor(std::string_view controls, double seconds = 60);
   // Waits for the control, and taps it.
   void Tap(std::string_view control);
+  // Waits past the prompts that a launch may bring (the daily bonus, the question about
+  // notifications) for the home screen or the table, and gives the control to go on playing with:
+  // `Continue`, `Play`, `SeeCards`, `Card`, `NextRound` or `NewGame`.
+  std::string ReachPlayableScreen();
 
   Json State() { return Do("state"); }
   // What is visible; with a name, only the nodes whose path ends in it.

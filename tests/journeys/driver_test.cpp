@@ -80,5 +80,26 @@ TEST_F(DriverJourney, TheClockRunsOnThroughAPauseAndARelaunchButFramesDoNot) {
   EXPECT_EQ(State()["now"], "2028-01-01T01:00:00Z");
 }
 
+TEST_F(DriverJourney, ProfilesTheFramesDrawnAndWhatTheLogTakes) {
+  Launch();
+  Do("until Play");
+  Do("draw on");
+  Do("tap Play");
+  Do("wait 1");
+  const Json dealing = Do("profile");
+  EXPECT_GT(dealing["drawn"], 0);
+  EXPECT_GE(dealing["frame_ms"]["p50"], dealing["draw_ms"]["p50"]);
+  EXPECT_GE(dealing["frame_ms"]["max"], dealing["update_ms"]["p50"]);
+
+  // 4,000 lines of 1 kB each.
+  Do("say 4000 " + std::string(1000, 'x'));
+  const Json logged = Do("profile");
+  EXPECT_EQ(logged["frames"], 0);
+  EXPECT_EQ(logged["frame_ms"]["max"], 0);
+  const double logGrowth = logged["log_mb"].get<double>() - dealing["log_mb"].get<double>();
+  EXPECT_NEAR(logGrowth, 4.2, 0.5);
+  Do("log");
+}
+
 }  // namespace
 }  // namespace Jorvane

@@ -19,6 +19,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
 
+  pid_t Id() const { return id_; }
+
   void WriteLine(std::string_view line);
   // None once the output has ended.
   std::optional<std::string> ReadLine();

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <fstream>
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "app/states/state_manager.h"
+#include "core/log/debug.h"
 #include "drive/simulation/visible_ui.h"
 #include "game/flow/game.h"
 #include "platform/engine/game_time.h"
@@ -69,10 +71,21 @@ Json Spread(const std::vector<float>& samples) {
   return {{"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"max", percentile(1)}};
 }
 
+double Megabytes(double bytes) {
+  return std::round(100 * bytes / (1 << 20)) / 100;
+}
+
 double ResidentMegabytes() {
   long mappedPages = 0, residentPages = 0;
   std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-  return std::round(10.0 * residentPages * sysconf(_SC_PAGESIZE) / (1 << 20)) / 10;
+  return Megabytes(static_cast<double>(residentPages) * sysconf(_SC_PAGESIZE));
+}
+
+// What the allocator has handed out and not had back, unlike the resident memory free of the
+// pages that it keeps for later.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return Megabytes(static_cast<double>(heap.uordblks + heap.hblkhd));
 }
 
 }  // namespace
@@ -119,10 +132,16 @@ Json ReportDevice(Simulation& app) {
 
 Json ReportProfile(Simulation& app) {
   const FrameProfile profile = app.TakeProfile();
-  return {{"frames", profile.updateMs.size()},     {"drawn", profile.drawMs.size()},
-          {"update_ms", Spread(profile.updateMs)}, {"draw_ms", Spread(profile.drawMs)},
-          {"draw_calls", profile.mostDrawCalls},   {"objects", SceneObject::LiveCount()},
-          {"rss_mb", ResidentMegabytes()}};
+  return {{"frames", profile.updateMs.size()},
+          {"drawn", profile.drawMs.size()},
+          {"update_ms", Spread(profile.updateMs)},
+          {"draw_ms", Spread(profile.drawMs)},
+          {"frame_ms", Spread(profile.frameMs)},
+          {"draw_calls", profile.mostDrawCalls},
+          {"objects", SceneObject::LiveCount()},
+          {"rss_mb", ResidentMegabytes()},
+          {"heap_mb", HeapMegabytes()},
+          {"log_mb", Megabytes(static_cast<double>(Debug::LogMemoryBytes()))}};
 }
 
 }  // namespace Jorvane::drive

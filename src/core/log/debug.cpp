@@ -160,6 +160,18 @@ std::vector<Entry> Logs(std::size_t first) {
   return {entries.begin() + std::min(first, entries.size()), entries.end()};
 }
 
+std::size_t LogMemoryBytes() {
+  const auto onHeap = [](const std::string& text) {
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+  };
+  const LockedJournal journal;
+  std::size_t bytes = journal->entries.capacity() * sizeof(Entry);
+  for (const Entry& entry : journal->entries) {
+    bytes += onHeap(entry.Message) + onHeap(entry.Category) + onHeap(entry.Context);
+  }
+  return bytes;
+}
+
 TimeSpan GetTimeSinceStartup() {
   if (!IsEngineRunning()) return {};
   const LockedJournal journal;

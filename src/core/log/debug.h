@@ -81,6 +81,8 @@ void LogHandledException(const std::exception& exception);
 
 // A copy of the entries so far, from the one at `first` on.
 std::vector<Jorvane::Log> Logs(std::size_t first = 0);
+// What the entries take on the heap. They are kept for as long as the app runs.
+std::size_t LogMemoryBytes();
 TimeSpan GetTimeSinceStartup();
 
 // Brings the engine's own messages into this log, or stops doing so.

@@ -12,6 +12,8 @@ struct FrameProfile {
   // One for every frame, and one for every frame that was drawn.
   std::vector<float> updateMs;
   std::vector<float> drawMs;
+  // The update and the drawing of every frame that was drawn.
+  std::vector<float> frameMs;
   int mostDrawCalls = 0;
 };
 

@@ -78,11 +78,13 @@ void Simulation::RunFrames(long count) {
 void Simulation::RunFrame() {
   const Stopwatch update;
   engine_.Update(kFrameSeconds + std::exchange(secondsSkipped_, 0));
-  profile_.updateMs.push_back(update.Milliseconds());
+  const float updateMs = update.Milliseconds();
+  profile_.updateMs.push_back(updateMs);
 
   const Stopwatch draw;
   if (!drawing_ || !engine_.DrawIfChanged()) return;
   profile_.drawMs.push_back(draw.Milliseconds());
+  profile_.frameMs.push_back(updateMs + profile_.drawMs.back());
   profile_.mostDrawCalls = std::max(profile_.mostDrawCalls, engine_.LastDrawCallCount());
 }
 

@@ -72,6 +72,8 @@ class Window::Shell {
     if (const Surface icon{IMG_Load(options.icon.c_str())}) {
       SDL_SetWindowIcon(window_.get(), icon.get());
     }
+    // At once, as a phone shows an app's window before the app has loaded, and not after.
+    Present({});
   }
 
   ScreenInfo GetScreen() const { return {canvas_.Size().x, canvas_.Size().y, dpi_}; }

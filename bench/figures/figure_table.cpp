@@ -9,7 +9,12 @@ namespace Jorvane::figures {
 namespace {
 
 std::string Amount(double value, const std::string& unit) {
-  const int decimals = std::abs(value) >= 100 ? 0 : std::abs(value) >= 10 ? 1 : 2;
+  int decimals = 2;
+  if (std::abs(value) >= 100) {
+    decimals = 0;
+  } else if (std::abs(value) >= 10) {
+    decimals = 1;
+  }
   return fmt::format("{:.{}f}{}{}", value, decimals, unit.empty() ? "" : " ", unit);
 }
 

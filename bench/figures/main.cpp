@@ -20,7 +20,9 @@ namespace {
 constexpr const char* kRamDisk = "/dev/shm";
 
 std::string LoadAverage() {
-  std::string one, five, fifteen;
+  std::string one;
+  std::string five;
+  std::string fifteen;
   std::ifstream("/proc/loadavg") >> one >> five >> fifteen;
   return fmt::format("{} {} {}", one, five, fifteen);
 }

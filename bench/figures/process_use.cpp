@@ -25,13 +25,15 @@ double ProcessorSeconds(pid_t process) {
   std::istringstream fields(line.substr(line.rfind(')') + 2));
   std::string skipped;
   for (int i = 0; i < 11; ++i) fields >> skipped;
-  long user = 0, system = 0;
+  long user = 0;
+  long system = 0;
   fields >> user >> system;
   return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double ResidentMegabytes(pid_t process) {
-  long mapped = 0, resident = 0;
+  long mapped = 0;
+  long resident = 0;
   Open(process, "statm") >> mapped >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }

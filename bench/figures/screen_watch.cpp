@@ -50,7 +50,8 @@ struct ScreenWatch::Connection {
 
   ::Display* display;
   int damageEvent = 0;
-  std::optional<::Window> drawnWindow;
+  // None until a window has drawn.
+  ::Window drawnWindow = 0;
 };
 
 ScreenWatch::ScreenWatch() : x_(std::make_unique<Connection>()) {}
@@ -86,9 +87,8 @@ void ScreenWatch::HandleNext(Ticker::time_point deadline) {
 }
 
 void ScreenWatch::WatchUntil(Ticker::time_point deadline) {
-  do {
-    HandleNext(deadline);
-  } while (Ticker::now() < deadline);
+  HandleNext(deadline);
+  while (Ticker::now() < deadline) HandleNext(deadline);
 }
 
 Ticker::time_point ScreenWatch::WaitForDrawing(std::chrono::seconds patience) {
@@ -115,12 +115,12 @@ Ticker::time_point ScreenWatch::WaitUntilStill(std::chrono::milliseconds quiet,
 }
 
 std::string ScreenWatch::WindowId() const {
-  return x_->drawnWindow ? std::to_string(*x_->drawnWindow) : "";
+  return x_->drawnWindow ? std::to_string(x_->drawnWindow) : "";
 }
 
 std::pair<int, int> ScreenWatch::WindowSize() const {
   XWindowAttributes attributes{};
-  if (!x_->drawnWindow || !XGetWindowAttributes(x_->display, *x_->drawnWindow, &attributes)) {
+  if (!x_->drawnWindow || !XGetWindowAttributes(x_->display, x_->drawnWindow, &attributes)) {
     throw std::runtime_error("There is no window");
   }
   return {attributes.width, attributes.height};

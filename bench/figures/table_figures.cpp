@@ -53,7 +53,9 @@ std::vector<Figure> MeasureTable(const Options& options) {
 
   // A round's longest update is its worst frame, which a busy machine makes worse at random: the
   // median of the rounds' counts.
-  std::vector<double> frames, bareFrames, inPlay;
+  std::vector<double> frames;
+  std::vector<double> bareFrames;
+  std::vector<double> inPlay;
   for (int round = 1; round <= options.rounds; ++round) {
     fmt::print(stderr, "Playing round {} of {}, drawn\n", round, options.rounds);
     const std::string prompt = app.Do("play round")["prompt"];
@@ -89,7 +91,8 @@ std::vector<Figure> MeasureManyGames(const Options& options) {
   app.Do("until Play");
   app.Do("tap Play");
   // Each taken at the sheet that ends a game.
-  Json first, last;
+  Json first;
+  Json last;
   for (int games = 0; games < options.games;) {
     const std::string prompt = app.Do("play round")["prompt"];
     // The driver keeps the frames and the log until asked.

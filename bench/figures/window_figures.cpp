@@ -122,7 +122,11 @@ std::vector<Figure> WaitingFigures(std::string_view where, Use ours, Use bare) {
 std::vector<Figure> MeasureLaunches(const Options& options) {
   // Once for the caches of the system.
   TimeLaunch(Game(TempFolder()));
-  std::vector<double> window, usable, resident, bareWindow, bareResident;
+  std::vector<double> window;
+  std::vector<double> usable;
+  std::vector<double> resident;
+  std::vector<double> bareWindow;
+  std::vector<double> bareResident;
   for (int run = 1; run <= options.launches; ++run) {
     fmt::print(stderr, "Launching, {} of {}\n", run, options.launches);
     const Launch bare = TimeLaunch(BareWindow());

@@ -51,7 +51,8 @@ Uint32 Rgba(int red, int green, int blue, int alpha = 255) {
 SDL_Texture* Card(SDL_Renderer* renderer, int index) {
   const Uint32 mark = index % 2 ? Rgba(200, 30, 40) : Rgba(20, 20, 30);
   return Paint(renderer, kCardWidth, kCardHeight, [&](int x, int y) {
-    constexpr int kRadius = 16, kBorder = 2;
+    constexpr int kRadius = 16;
+    constexpr int kBorder = 2;
     const int dx = std::max({kBorder + kRadius - x, x - (kCardWidth - 1 - kBorder - kRadius), 0});
     const int dy = std::max({kBorder + kRadius - y, y - (kCardHeight - 1 - kBorder - kRadius), 0});
     if (dx * dx + dy * dy > kRadius * kRadius) return Rgba(0, 0, 0, 0);
@@ -69,7 +70,8 @@ SDL_Texture* Felt(SDL_Renderer* renderer) {
 
 double Percentile(std::vector<double> samples, double share) {
   std::ranges::sort(samples);
-  return samples[static_cast<std::size_t>(std::ceil(share * samples.size())) - 1];
+  return samples[static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size()))) -
+                 1];
 }
 
 }  // namespace
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
 
   SDL_Texture* felt = Felt(renderer);
   std::vector<SDL_Texture*> cards;
+  cards.reserve(kCards);
   for (int i = 0; i < kCards; ++i) cards.push_back(Card(renderer, i));
 
   // The cards lie in five fanned rows, and sway a little every frame so that each frame is new.
@@ -106,7 +109,7 @@ int main(int argc, char** argv) {
     }
     // As the driver does: reading a pixel back waits for the driver to finish.
     const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel;
+    Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     milliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -18,7 +18,8 @@ constexpr float kLargestShare = 0.9f;
 SDL_Window* OpenWindow() {
   SDL_Rect desktop{0, 0, kPhoneWidth, kPhoneHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const float room = std::min(1.f * desktop.w / kPhoneWidth, 1.f * desktop.h / kPhoneHeight);
+  const float room = std::min(static_cast<float>(desktop.w) / kPhoneWidth,
+                              static_cast<float>(desktop.h) / kPhoneHeight);
   const float scale = std::min(1.f, room * kLargestShare);
   return SDL_CreateWindow("Bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                           static_cast<int>(kPhoneWidth * scale),

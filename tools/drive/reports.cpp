@@ -76,9 +76,10 @@ double Megabytes(double bytes) {
 }
 
 double ResidentMegabytes() {
-  long mappedPages = 0, residentPages = 0;
+  long mappedPages = 0;
+  long residentPages = 0;
   std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-  return Megabytes(static_cast<double>(residentPages) * sysconf(_SC_PAGESIZE));
+  return Megabytes(static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)));
 }
 
 // What the allocator has handed out and not had back, unlike the resident memory free of the

@@ -40,8 +40,7 @@ SceneObject& AddPanel(SceneObject& parent, Shape shape, float elevation = 0) {
 }
 
 // The title keeps clear of the corner where the close button floats, and so of the other too.
-void AddTitle(DialogWindowBase& window, SceneObject& panel) {
-  Font font = Type::Title.Centered().Shrinking();
+void AddTitle(DialogWindowBase& window, SceneObject& panel, Font font) {
   font.margins = Padding::Symmetric(kTouchTarget + Space::Small, Space::Tiny);
   window.txtTitle = Text(panel, "Title", "", font);
   Wishes(window.txtTitle->Object()).FixHeight(kHeaderHeight);
@@ -73,7 +72,8 @@ SceneObject& AddSheet(DialogWindowBase& window) {
   SceneObject& panel = AddPanel(AddLayers(window), kSheetShape);
   const float side = (ScreenSize().x - SheetWidth()) / 2;
   panel.Rect().Dock(Anchor::Bottom, ScreenSize().y - kHeaderHeight, Padding::Symmetric(side, 0));
-  AddTitle(window, panel);
+  // A second line would crowd the sheet's top edge, so a long title shrinks instead.
+  AddTitle(window, panel, Type::Title.Centered().OneLine());
   Grow(Column(panel, "Body"), Axis::Vertical);
   AddCloseButton(window, panel);
   return panel;
@@ -128,7 +128,7 @@ SceneObject& BuildFrame(JV_ModalWindowPopup& window) {
   panel.Rect().Place(Anchor::Center, {},
                      {std::min(kPopupWidth, ScreenSize().x - 2 * Space::Large), 0});
   panel.Add<SizeFitter>(Axis::Vertical);
-  AddTitle(window, panel);
+  AddTitle(window, panel, Type::Title.Centered().Shrinking());
   // The panel can grow, so a long title gets the room for a second line.
   SceneObject& title = window.txtTitle->Object();
   title.Require<Label>().SetMargins(Padding::Symmetric(kTouchTarget + Space::Small, Space::Large));

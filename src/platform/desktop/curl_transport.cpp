@@ -88,8 +88,9 @@ class CurlTransport::Transfer {
   }
 
   sdk::WebResponse TakeResponse() {
-    if (*outcome_ == CURLE_OPERATION_TIMEDOUT) return sdk::WebResponse::TimedOut();
-    if (*outcome_ != CURLE_OK) return sdk::WebResponse::Failure(curl_easy_strerror(*outcome_));
+    const CURLcode outcome = outcome_.value();
+    if (outcome == CURLE_OPERATION_TIMEDOUT) return sdk::WebResponse::TimedOut();
+    if (outcome != CURLE_OK) return sdk::WebResponse::Failure(curl_easy_strerror(outcome));
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     auto response = sdk::WebResponse::Answer(static_cast<int>(status), std::move(body_));

@@ -38,7 +38,7 @@ void OffscreenRenderer::Present(const DrawList& frame) {
   canvas.Draw(frame);
   // Reading a pixel back waits for the driver to finish.
   const SDL_Rect corner{0, 0, 1, 1};
-  Uint32 pixel;
+  Uint32 pixel = 0;
   SDL_RenderReadPixels(canvas.Get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 

@@ -25,7 +25,7 @@ class SdlCanvas {
  private:
   struct Upload {
     std::weak_ptr<const Texture> source;
-    int version;
+    int version = 0;
     // Null for a picture that cannot be shown.
     Owned<SDL_Texture, SDL_DestroyTexture> copy;
   };

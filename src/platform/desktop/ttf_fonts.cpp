@@ -44,7 +44,7 @@ struct Metrics {
 SDL_Rect InkOf(const SDL_Surface& surface) {
   SDL_Rect ink{};
   for (int y = 0; y < surface.h; ++y) {
-    const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+    const auto* row = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
     int from = 0, to = surface.w;
     while (from < to && row[from] == 0) ++from;
     while (from < to && row[to - 1] == 0) --to;
@@ -116,7 +116,8 @@ GlyphBitmap TtfFonts::Rasterize(FontWeight weight, char32_t character, int pixel
   const SDL_Rect ink = InkOf(*line);
   GlyphBitmap glyph{.width = ink.w, .height = ink.h, .left = ink.x - pen.x, .top = pen.y - ink.y};
   for (int y = ink.y; y < ink.y + ink.h; ++y) {
-    const auto* row = static_cast<const Uint8*>(line->pixels) + y * line->pitch + ink.x;
+    const auto* row =
+        static_cast<const Uint8*>(line->pixels) + std::ptrdiff_t{y} * line->pitch + ink.x;
     glyph.coverage.insert(glyph.coverage.end(), row, row + ink.w);
   }
   return glyph;

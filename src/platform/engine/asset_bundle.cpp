@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/scene_object.h"
@@ -88,6 +89,7 @@ AssetBundlePtr AssetBundle::FromBytes(std::string_view archive) {
   auto bundle = std::make_shared<AssetBundle>();
 
   std::vector<std::shared_ptr<const Texture>> pages;
+  pages.reserve(contents.pages.size());
   for (BundlePage& page : contents.pages) {
     pages.push_back(std::make_shared<Texture>(
         Texture{.width = page.width, .height = page.height, .encoded = std::move(page.png)}));

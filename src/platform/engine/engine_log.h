@@ -26,7 +26,7 @@ void WriteException(const std::exception& error);
 template <typename Action>
 bool RunGuarded(Action&& action) {
   try {
-    action();
+    std::forward<Action>(action)();
     return true;
   } catch (const std::exception& error) {
     EngineLog::WriteException(error);

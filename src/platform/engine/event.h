@@ -57,13 +57,13 @@ class Event : public EventBase {
   void Subscribe(Listener listener) { Add(Wrap(std::move(listener)), nullptr); }
 
   // An exception from a listener reaches the caller, and the later listeners are not called.
-  void Raise(Args... args) const {
+  void Raise(const Args&... args) const {
     RaiseCatching([](const std::exception&) { throw; }, args...);
   }
 
   // An exception from a listener goes to `onError`, and the later listeners are still called.
   template <typename OnError>
-  void RaiseCatching(OnError onError, Args... args) const {
+  void RaiseCatching(OnError onError, const Args&... args) const {
     for (const auto& slot : Slots()) {
       try {
         if (slot->IsListening()) static_cast<const ListenerSlot&>(*slot).listener(args...);

@@ -13,7 +13,7 @@ struct TouchInput {
   // `Cancel` ends a touch without a click or a drop.
   enum class Phase { Down, Move, Up, Cancel };
 
-  Phase phase;
+  Phase phase = Phase::Down;
   Vec2 position;
   int finger = 0;
 };

@@ -87,7 +87,7 @@ class LayoutRect final : public Component {
 
   struct Placement {
     Vec2 position;
-    float rotation;
+    float rotation = 0;
     Vec2 scale;
     Vec2 size;
   };

@@ -75,6 +75,8 @@ void Lifecycle::StartNewComponents() {
 }
 
 void Lifecycle::UpdateComponents() {
+  // By index, and only as far as the list reached at first: an update may start components.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = updating.size(); i < count; ++i) {
     Component* component = updating[i].Get();
     if (component && component->running_) RunGuarded([&] { component->OnUpdate(); });

@@ -15,7 +15,7 @@ namespace Jorvane {
 struct Vertex {
   // World coordinates: screen pixels from the bottom left.
   Vec2 position;
-  std::array<std::uint8_t, 4> color;
+  std::array<std::uint8_t, 4> color{};
   // 0 to 1, from the texture's top left.
   Vec2 uv;
 };

@@ -110,7 +110,7 @@ void AnyTask::await_resume() const {
   if (state_) state_->ThrowUnlessSucceeded();
 }
 
-void AnyTask::ResumeWhenDone(std::shared_ptr<TaskState> waiter) const {
+void AnyTask::ResumeWhenDone(const std::shared_ptr<TaskState>& waiter) const {
   waiter->Suspend();
   state_->OnFinished([waiter] { waiter->Resume(); });
 }

@@ -99,7 +99,7 @@ class AnyTask {
 
  private:
   bool Is(TaskState::Status status) const { return state_ && state_->GetStatus() == status; }
-  void ResumeWhenDone(std::shared_ptr<TaskState> waiter) const;
+  void ResumeWhenDone(const std::shared_ptr<TaskState>& waiter) const;
 };
 
 namespace detail {
@@ -123,6 +123,7 @@ struct PromiseReturn<void> {
 
 struct EndCoroutine : std::suspend_always {
   template <typename Promise>
+  // NOLINTNEXTLINE(bugprone-exception-escape): only `shared_from_this` throws, for a dead state.
   void await_suspend(std::coroutine_handle<Promise> coroutine) const noexcept {
     // A copy, because ending destroys the promise.
     const std::shared_ptr<TaskState> state = coroutine.promise().state;
@@ -159,7 +160,7 @@ class Task : public AnyTask {
     AnyTask::await_resume();
     if constexpr (!std::is_void_v<T>) {
       if (!state_) throw std::logic_error("A task that was never started has no result");
-      return *static_cast<detail::ValueState<T>&>(*state_).value;
+      return static_cast<detail::ValueState<T>&>(*state_).value.value();
     }
   }
   T await_resume() const { return Result(); }

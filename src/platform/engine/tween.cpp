@@ -166,7 +166,8 @@ void CancelAll(const SceneObject& target) {
 }
 
 void Step() {
-  // A tween that one of these starts takes its first step in the next frame.
+  // A tween that one of these starts takes its first step in the next frame, and the list grows.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
     Tween::State& state = *tweens[i];
     if (state.IsRunning() && !RunGuarded([&] { state.Advance(); })) state.over = true;

@@ -141,6 +141,7 @@ void Scheduler::DrainMainThreadQueue() {
 void Scheduler::RunDue() {
   TaskState::CancelOrphans();
   // By index, because running an entry may schedule more.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < entries.size(); ++i) {
     Timer::Entry& entry = *entries[i];
     const bool sound = RunGuarded([&] {

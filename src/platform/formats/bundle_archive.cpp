@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
+#include "platform/formats/json.h"
+
 namespace Jorvane {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr int kFormatVersion = 1;
 constexpr char kManifestEntry[] = "manifest.json";
@@ -96,7 +96,7 @@ class ZipReader {
         zip_fopen(archive_.get(), name.c_str(), 0), zip_fclose);
     Require(entry != nullptr, name + " cannot be opened");
     std::string bytes(stat.size, '\0');
-    char beyond;
+    char beyond = 0;
     // Only a read past the end makes the library compare the checksum.
     const bool isWhole =
         zip_fread(entry.get(), bytes.data(), bytes.size()) == static_cast<zip_int64_t>(stat.size) &&
@@ -168,7 +168,7 @@ BundlePage ReadPage(std::string png) {
 }
 
 BundleContents ReadContents(ZipReader& zip) {
-  const Json manifest = Json::parse(zip.Read(kManifestEntry));
+  const Json manifest = ParseJson(zip.Read(kManifestEntry));
   Require(manifest.at("version") == kFormatVersion, "unknown version");
 
   BundleContents contents;
@@ -220,6 +220,8 @@ BundleContents ReadBundleArchive(std::string_view bytes) {
     ZipReader zip(bytes);
     return ReadContents(zip);
   } catch (const Json::exception& error) {
+    throw BundleError(fmt::format("Bad bundle archive: {}", error.what()));
+  } catch (const JsonError& error) {
     throw BundleError(fmt::format("Bad bundle archive: {}", error.what()));
   }
 }

@@ -153,7 +153,8 @@ std::optional<DateTime> ScanDate(Scanner& scanner) {
     month = scanner.NumberAfter('-', 2, 12);
     day = scanner.NumberAfter('-', 2, 31);
   }
-  if (year == 0 || !(chrono::year(year) / month / day).ok()) return std::nullopt;
+  if (year == 0 || !(chrono::year(year) / chrono::month(month) / chrono::day(day)).ok())
+    return std::nullopt;
   return DateTime::Of(year, month, day);
 }
 

@@ -51,7 +51,7 @@ namespace Jorvane {
 struct EnumEntry {
   std::int32_t number;
   std::string_view name;
-  std::string_view stringValue = "";
+  std::string_view stringValue;
 };
 
 struct EnumDescription {

@@ -26,7 +26,7 @@ class OpenFile {
 
   std::string ReadAll() const {
     std::string bytes;
-    std::array<char, 65536> buffer;
+    std::array<char, 65536> buffer{};
     while (const auto count = ::read(descriptor_, buffer.data(), buffer.size())) {
       if (count < 0 && errno != EINTR) Fail("read");
       if (count > 0) bytes.append(buffer.data(), count);

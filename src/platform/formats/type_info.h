@@ -273,10 +273,12 @@ constexpr MemberInfo Member(std::string_view declaredName, std::string_view json
   if (binaryName.empty()) member.binaryName = member.jsonName;
   member.visit = [](const void* record, const Visitor& visitor) {
     const auto& value = std::invoke(pointer, *static_cast<const T*>(record));
-    visitor(&value);
+    visitor(static_cast<const void*>(&value));
   };
   if constexpr (std::is_member_object_pointer_v<decltype(pointer)>) {
-    member.locate = [](void* record) -> void* { return &(static_cast<T*>(record)->*pointer); };
+    member.locate = [](void* record) -> void* {
+      return static_cast<void*>(&(static_cast<T*>(record)->*pointer));
+    };
   }
   return member;
 }

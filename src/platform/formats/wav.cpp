@@ -19,9 +19,9 @@ std::string Header(std::size_t dataSize, std::uint32_t sampleRate) {
   Append(header, 1, 2);   // uncompressed,
   Append(header, 1, 2);   // one channel.
   Append(header, sampleRate, 4);
-  Append(header, sampleRate * kBytesPerSample, 4);
+  Append(header, std::size_t{sampleRate} * kBytesPerSample, 4);
   Append(header, kBytesPerSample, 2);
-  Append(header, kBytesPerSample * 8, 2);
+  Append(header, std::size_t{kBytesPerSample} * 8, 2);
   header += "data";
   Append(header, dataSize, 4);
   return header;

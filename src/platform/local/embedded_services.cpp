@@ -66,7 +66,7 @@ void ProvideEmbeddedServices(const std::filesystem::path& overlay,
   web->Route("local", MakeSites(backend));
   if (network) {
     web->Route("http", network);
-    web->Route("https", network);
+    web->Route("https", std::move(network));
   }
   sdk::Provide<sdk::Web>(std::move(web));
 }

@@ -20,11 +20,10 @@ std::string IdOf(const std::string& documentPath) {
 }
 
 bool Matches(const Json& fields, const Json& equalTo) {
-  for (const auto& filter : equalTo.items()) {
+  return std::ranges::all_of(equalTo.items(), [&](const auto& filter) {
     const auto field = fields.find(filter.key());
-    if (field == fields.end() || *field != filter.value()) return false;
-  }
-  return true;
+    return field != fields.end() && *field == filter.value();
+  });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/sdk/web.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/waits.h"
 #include "platform/formats/strings.h"
 #include "platform/formats/url.h"

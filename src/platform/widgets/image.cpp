@@ -84,7 +84,7 @@ void Image::Paint(Painter& painter) const {
     PaintOutline(painter, rect, *outline, color.a);
   }
   if (!sprite) {
-    PaintShape(painter, LeftShare(rect, fillAmount_), *shape_, color);
+    PaintShape(painter, LeftShare(rect, fillAmount_), shape_.value(), color);
   } else if (sprite->texture) {
     PaintInMode(painter, rect, *sprite, mode_, fillAmount_, color);
   }

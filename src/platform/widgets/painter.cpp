@@ -1,6 +1,7 @@
 #include "platform/widgets/painter.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "platform/engine/screen.h"
@@ -45,8 +46,8 @@ struct Painter::Needs {
   RectF bounds;
   // Set only when the triangles reach beyond it.
   std::optional<RectF> clip;
-  bool opaque;
-  bool large;
+  bool opaque = false;
+  bool large = false;
 
   bool AreMetBy(const Batch& batch) const {
     if (batch.draw.texture != texture) return false;
@@ -117,9 +118,9 @@ void Painter::Triangles(const std::shared_ptr<const Texture>& texture,
 
 // Triangles may be drawn earlier than their turn, as long as they pass nothing that they cover.
 Painter::Batch& Painter::BatchFor(const Needs& needs) {
-  for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
-    if (needs.AreMetBy(*batch)) return *batch;
-    if (needs.Cover(*batch)) break;
+  for (Batch& batch : std::views::reverse(batches_)) {
+    if (needs.AreMetBy(batch)) return batch;
+    if (needs.Cover(batch)) break;
   }
   batches_.push_back({.draw = {.texture = needs.texture, .blend = !(needs.opaque && needs.large)},
                       .bounds = needs.bounds});

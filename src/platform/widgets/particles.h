@@ -50,13 +50,13 @@ class Particles : public Graphic {
   struct Particle {
     Vec2 position;
     Vec2 velocity;
-    float size;
-    float angle;
-    float spin;
-    float lifetime;
+    float size = 0;
+    float angle = 0;
+    float spin = 0;
+    float lifetime = 0;
     Color color;
     // The sheet may be replaced meanwhile, so this is taken modulo its length.
-    int picture;
+    int picture = 0;
     float age = 0;
   };
 

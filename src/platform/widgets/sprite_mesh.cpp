@@ -9,8 +9,8 @@ namespace {
 // A line of a grid of three by three cells: where it is, which fraction of the sprite it shows, and
 // how opaque it is.
 struct GridLine {
-  float position;
-  float fraction;
+  float position = 0;
+  float fraction = 0;
   float alpha = 1;
 };
 using GridLines = std::array<GridLine, 4>;
@@ -23,7 +23,7 @@ void PaintGrid(Painter& painter, const Sprite& sprite, const GridLines& columns,
                const GridLines& rows, Color color) {
   static constexpr auto kIndices = [] {
     std::array<int, 54> indices{};
-    auto next = indices.begin();
+    auto* next = indices.begin();
     for (int cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
       for (int corner : {0, 1, 5, 0, 5, 4}) *next++ = cell + corner;
     }
@@ -32,7 +32,7 @@ void PaintGrid(Painter& painter, const Sprite& sprite, const GridLines& columns,
 
   const Vec2 texel{1.f / sprite.texture->width, 1.f / sprite.texture->height};
   std::array<Painter::Point, 16> points;
-  auto next = points.begin();
+  auto* next = points.begin();
   for (const GridLine& row : rows) {
     for (const GridLine& column : columns) {
       *next++ = {{column.position, row.position},

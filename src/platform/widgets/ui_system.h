@@ -28,10 +28,10 @@ class UiSystem : public UiStages {
 
 // An active object inside a canvas, with what it inherits from above.
 struct StackedObject {
-  SceneObject* object;
-  float alpha;
+  SceneObject* object = nullptr;
+  float alpha = 1;
   std::optional<RectF> clip;
-  bool blocksHits;
+  bool blocksHits = false;
 };
 
 // All of them, back to front.

@@ -148,7 +148,7 @@ class Writer {
       case Shape::Converted:
         return TypeOf(type.element());
       case Shape::Optional: {
-        const StreamType held = TypeOf(type.element());
+        StreamType held = TypeOf(type.element());
         if (held.binary != BinaryType::Primitive && type.element().shape != Shape::Enum)
           return held;
         return {BinaryType::SystemClass, "System.Nullable" + held.AsGenericArgument()};

@@ -1,5 +1,7 @@
 #include "platform/local/ads/callback_thread.h"
 
+#include <utility>
+
 namespace Jorvane::local {
 
 void CallbackThread::Post(std::function<void()> call) {

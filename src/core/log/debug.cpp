@@ -82,7 +82,7 @@ void Record(const Entry& entry) {
   journal->entries.push_back(entry);
   if (journal->writer.is_open() && (entry.IsFailure() || debugManagerPreload || IsDebugActive())) {
     // Flushed, so that a crash loses nothing.
-    journal->writer << entry.FormattedMessage() << std::endl;
+    journal->writer << entry.FormattedMessage() << '\n' << std::flush;
   }
 }
 
@@ -157,7 +157,8 @@ void LogHandledException(const std::exception& exception) {
 std::vector<Entry> Logs(std::size_t first) {
   const LockedJournal journal;
   const std::vector<Entry>& entries = journal->entries;
-  return {entries.begin() + std::min(first, entries.size()), entries.end()};
+  return {entries.begin() + static_cast<std::ptrdiff_t>(std::min(first, entries.size())),
+          entries.end()};
 }
 
 std::size_t LogMemoryBytes() {
@@ -175,7 +176,7 @@ std::size_t LogMemoryBytes() {
 TimeSpan GetTimeSinceStartup() {
   if (!IsEngineRunning()) return {};
   const LockedJournal journal;
-  return Time::UtcNow() - *journal->timeStartup;
+  return Time::UtcNow() - journal->timeStartup.value();
 }
 
 void ListenToEngineLog(bool listen) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/engine/engine_log.h"
 #include "platform/formats/enum.h"
@@ -20,7 +21,7 @@ std::string ShortTypeName(const std::type_info& type);
 // Who is logging: a text, `this`, or `LogContext::Of<Type>()`.
 struct LogContext {
   LogContext() = default;
-  LogContext(const std::convertible_to<std::string_view> auto& name) : text(name) {}
+  LogContext(std::convertible_to<std::string_view> auto name) : text(std::move(name)) {}
   template <typename T>
     requires std::is_class_v<T>
   LogContext(const T* object) : text(object ? ShortTypeName(typeid(*object)) : "") {}

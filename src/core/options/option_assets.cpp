@@ -1,5 +1,7 @@
 #include "core/options/option_assets.h"
 
+#include <algorithm>
+
 #include "core/log/debug.h"
 #include "core/remote_config/remote_config.h"
 #include "core/settings/settings_asset.h"

@@ -35,7 +35,7 @@ class JV_GameOptionScriptable : public JV_GameOptionAsset, public Interface {
   std::string GetName() const override { return name; }
   T GetDefaultValue() const override;
 
-  T defaultValue{};
+  T defaultValue{};  // NOLINT(readability-redundant-member-init): T may be a number
 };
 
 extern template class JV_GameOptionScriptable<bool>;

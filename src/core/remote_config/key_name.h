@@ -3,6 +3,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/remote_config/keys.h"
 #include "platform/formats/record.h"
@@ -13,7 +14,7 @@ namespace Jorvane {
 struct RCKeyName {
   RCKeyName(RCJorvaneInternal key) : text(EnumName(key)) {}
   RCKeyName(RCGameKeys key) : text(EnumName(key)) {}
-  RCKeyName(const std::convertible_to<std::string_view> auto& key) : text(key) {}
+  RCKeyName(std::convertible_to<std::string_view> auto key) : text(std::move(key)) {}
 
   std::string text;
 };

@@ -38,7 +38,7 @@ struct NotificationCategoryForScriptable {
 // The reminders that serve until the back end has supplied its own.
 struct JV_NotificationSettingsScriptable {
   static constexpr std::string_view smallIconName = "applaunchicon_smallnotifandroid";
-  static constexpr std::string_view largeIconName = "";
+  static constexpr std::string_view largeIconName{};
 
   std::vector<NotificationCategoryForScriptable> categories;
   JV_RECORD(JV_NotificationSettingsScriptable, (categories));

@@ -1,5 +1,7 @@
 #include "core/settings/remote_config_settings.h"
 
+#include <algorithm>
+
 #include "core/settings/settings_asset.h"
 
 namespace Jorvane {

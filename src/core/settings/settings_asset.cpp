@@ -7,9 +7,8 @@ namespace Jorvane::detail {
 namespace {
 
 [[noreturn]] void Stop(const std::string& message) {
-  const SettingsError error(message);
-  Debug::LogCustomFatalException(error, ExceptionSource::JV, LogCategory::JV_INIT);
-  throw error;
+  Debug::LogCustomFatalException(SettingsError(message), ExceptionSource::JV, LogCategory::JV_INIT);
+  throw SettingsError(message);
 }
 
 }  // namespace

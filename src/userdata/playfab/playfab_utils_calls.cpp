@@ -31,31 +31,32 @@ PlayfabUtils::Answer<Result> Ask(Method method, PlayfabUtils::PlayfabTask<Result
 auto PlayfabUtils::GetLeaderboard(std::string statisticName, bool silent, int MaxResultsCount)
     -> Answer<sdk::GetLeaderboardResult> {
   return Ask(Method::GetPlayerLeaderboard, GetLeaderboardTask,
-             {.StatisticName = statisticName, .MaxResultsCount = MaxResultsCount}, silent);
+             {.StatisticName = std::move(statisticName), .MaxResultsCount = MaxResultsCount},
+             silent);
 }
 
 auto PlayfabUtils::GetLeaderboardAroundPlayer(std::string statisticName, bool silent,
                                               int MaxResultsCount)
     -> Answer<sdk::GetLeaderboardAroundPlayerResult> {
   return Ask(Method::GetLeaderboardAroundPlayer, GetLeaderboardAroundPlayerTask,
-             {statisticName, MaxResultsCount}, silent);
+             {std::move(statisticName), MaxResultsCount}, silent);
 }
 
 auto PlayfabUtils::GetStoreItems(std::string storeName, bool silent)
     -> Answer<sdk::GetStoreItemsResult> {
-  return Ask(Method::GetStoreItems, GetStoreItemsTask, {storeName}, silent);
+  return Ask(Method::GetStoreItems, GetStoreItemsTask, {std::move(storeName)}, silent);
 }
 
 auto PlayfabUtils::WritePlayerEvent(CustomEventTypes eventName,
                                     std::map<std::string, std::string> eventData, bool silent)
     -> Answer<sdk::WriteEventResponse> {
-  return Ask(Method::WritePlayerEvent, WritePlayerEventTask, {EnumName(eventName), eventData},
-             silent);
+  return Ask(Method::WritePlayerEvent, WritePlayerEventTask,
+             {EnumName(eventName), std::move(eventData)}, silent);
 }
 
 auto PlayfabUtils::GetTitleData(std::vector<std::string> keys, bool silent)
     -> Answer<sdk::GetTitleDataResult> {
-  return Ask(Method::GetTitleData, GetTitleDataTask, {keys}, silent,
+  return Ask(Method::GetTitleData, GetTitleDataTask, {std::move(keys)}, silent,
              [](const auto& result) { UserData::achievements().UpdateFromTitleData(result); });
 }
 
@@ -66,7 +67,7 @@ auto PlayfabUtils::GetUserInventory(bool silent) -> Answer<sdk::GetUserInventory
 
 auto PlayfabUtils::GetCatalogItems(std::string catalogVersion, bool silent)
     -> Answer<sdk::GetCatalogItemsResult> {
-  return Ask(Method::GetCatalogItems, GetCatalogItemsTask, {catalogVersion}, silent,
+  return Ask(Method::GetCatalogItems, GetCatalogItemsTask, {std::move(catalogVersion)}, silent,
              UserData::UpdateCatalogItems);
 }
 

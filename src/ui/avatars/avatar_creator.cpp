@@ -1,5 +1,7 @@
 #include "ui/avatars/avatar_creator.h"
 
+#include <numeric>
+
 #include "core/common/chance.h"
 #include "ui/avatars/avatar_image.h"
 

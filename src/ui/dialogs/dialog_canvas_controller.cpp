@@ -45,10 +45,10 @@ void DialogCanvasController::RequestErrorPrompt(const std::string& errorMessage)
 }
 
 void DialogCanvasController::RequestContinueGamePrompt(
-    const MainMenuGameButton& gameButton, ContinueGameCallback OnRequestToContinueGameResult,
+    const MainMenuGameButton& gameButton, const ContinueGameCallback& OnRequestToContinueGameResult,
     bool canContinue, bool displayRules) {
-  RaiseContinueGamePromptRequest.Raise(gameButton, std::move(OnRequestToContinueGameResult),
-                                       canContinue, displayRules);
+  RaiseContinueGamePromptRequest.Raise(gameButton, OnRequestToContinueGameResult, canContinue,
+                                       displayRules);
 }
 
 void DialogCanvasController::RequestFirstGameDialog(
@@ -56,8 +56,8 @@ void DialogCanvasController::RequestFirstGameDialog(
   RaiseFirstGameRequest.Raise(gameButtons);
 }
 
-void DialogCanvasController::RequestRateAppDialog(RateAppCallback OnRateAppPopupClosed) {
-  RaiseRateAppRequest.Raise(std::move(OnRateAppPopupClosed));
+void DialogCanvasController::RequestRateAppDialog(const RateAppCallback& OnRateAppPopupClosed) {
+  RaiseRateAppRequest.Raise(OnRateAppPopupClosed);
 }
 
 void DialogCanvasController::RequestSurveyPrompt(const SurveyConfig& surveyConfig) {

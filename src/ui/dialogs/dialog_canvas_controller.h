@@ -46,18 +46,18 @@ class DialogCanvasController : public SceneSingleton<DialogCanvasController> {
 
   // Prompts.
   static void RequestContinueGamePrompt(const MainMenuGameButton& gameButton,
-                                        ContinueGameCallback OnRequestToContinueGameResult,
+                                        const ContinueGameCallback& OnRequestToContinueGameResult,
                                         bool canContinue, bool displayRules);
   static void RequestFirstGameDialog(const std::vector<MainMenuGameButton>& gameButtons);
-  static void RequestRateAppDialog(RateAppCallback OnRateAppPopupClosed);
+  static void RequestRateAppDialog(const RateAppCallback& OnRateAppPopupClosed);
   static void RequestUserFeedbackDialog() { RaiseUserFeedbackRequest.Raise(); }
   static void RequestAboutUsDialog() { RaiseAboutUsRequest.Raise(); }
   static void RequestCCPANotice() { RaiseCCPANoticeRequest.Raise(); }
   static void RequestSurveyPrompt(const SurveyConfig& surveyConfig);
   // The rules, for a newcomer, with a way on to the game. `onDone` is called when the player has
   // been through them.
-  static void RequestHowToPlay(std::function<void()> onDone) {
-    RaiseHowToPlayRequest.Raise(std::move(onDone));
+  static void RequestHowToPlay(const std::function<void()>& onDone) {
+    RaiseHowToPlayRequest.Raise(onDone);
   }
 
   // Sheets and stores.

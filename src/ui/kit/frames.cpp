@@ -152,7 +152,7 @@ SceneObject& BuildFrame(JV_ModalWindowPopup& window) {
 LocalizedButton& WindowButton(JV_ModalWindowBase& window, std::string name, std::string_view key,
                               ButtonLook look) {
   LocalizedButton& button = TextButton(window.buttonsParent->Object(), std::move(name), key, look);
-  window.buttons.push_back(button);
+  window.buttons.emplace_back(button);
   return button;
 }
 

@@ -89,8 +89,11 @@ void JV_OptionSliderGO::LoadCurrentValue() {
     Debug::LogWarning(fmt::format("The option {} has a step of {}; using 1", option.name, step));
     step = 1;
   }
-  slider->SetRange(0, static_cast<float>(std::max(maxValue - minValue, 0) / step), true);
-  slider->SetValueWithoutNotice(static_cast<float>((gameOption->LoadValue() - minValue) / step));
+  // The slider counts whole steps.
+  const int steps = std::max(maxValue - minValue, 0) / step;
+  const int stepsTaken = (gameOption->LoadValue() - minValue) / step;
+  slider->SetRange(0, static_cast<float>(steps), true);
+  slider->SetValueWithoutNotice(static_cast<float>(stepsTaken));
 
   slider->onValueChanged.Unsubscribe(*this);
   slider->onValueChanged.Subscribe(*this, [this](float) {
@@ -114,6 +117,7 @@ void JV_OptionListGO::LoadCurrentValue() {
   innerOptions = list.GetListOptions();
 
   std::vector<std::string> labels;
+  labels.reserve(innerOptions.size());
   for (const std::string& entry : innerOptions) {
     labels.push_back(
         JV_LocalizationController::GetString("GM_GameOptions_" + list.GetName() + "_" + entry));

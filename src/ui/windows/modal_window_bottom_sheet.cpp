@@ -46,7 +46,7 @@ void JV_BottomSheetMrec::OnShown() {
 void JV_BottomSheetMrec::OnDisplayAds() {
   const float scale = ScaleFactorManager::scaleFactor();
   const float y = Screen::Size().y - (panel->Height() - mrecYPosition) * scale;
-  WindowEvents::OnRequestMrec.Raise(std::lrint(y), placement, Object());
+  WindowEvents::OnRequestMrec.Raise(static_cast<int>(std::lrint(y)), placement, Object());
 }
 
 }  // namespace Jorvane

@@ -76,7 +76,7 @@ void JV_SlidingWindow::ShowMrec() {
   const float bandBottom = Screen::Size().y - initialHeight * scale;
   const float adHeight = kMrecHeightInDp * DPIManager::DPI_Ratio();
   const float y = (bandTop + bandBottom - adHeight) / 2;
-  WindowEvents::OnRequestMrec.Raise(std::lrint(y), placement, Object());
+  WindowEvents::OnRequestMrec.Raise(static_cast<int>(std::lrint(y)), placement, Object());
 }
 
 }  // namespace Jorvane

@@ -25,7 +25,8 @@ void Unregister(std::vector<Condition*>& list, Condition* condition) {
 // is passed over.
 template <typename Condition>
 void Trigger(const std::vector<Condition*>& list, TriggerLocation location) {
-  const std::vector<Condition*> registered = list;
+  // A copy, since a condition may register or unregister others as it triggers.
+  const std::vector<Condition*> registered = list;  // NOLINT(performance-unnecessary-copy-*)
   for (Condition* condition : registered) {
     if (std::ranges::find(list, condition) == list.end()) continue;
     if (!condition->IsLocationValid(location)) continue;

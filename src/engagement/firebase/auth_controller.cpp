@@ -15,7 +15,7 @@ sdk::FirebaseAuth& Auth() {
 }
 
 std::string Indent(int level) {
-  return std::string(2 * level, ' ');
+  return std::string(std::size_t{2} * level, ' ');
 }
 
 }  // namespace

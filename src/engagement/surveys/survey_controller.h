@@ -65,7 +65,7 @@ class SurveyController {
   static void DropRepeatedSurveys();
   static void RegisterSurveyTrigger(SurveyRemoteConfig& remoteConfig);
   static void OnSurveyConditionTriggered(const std::string& surveyId);
-  static Task<> TriggerSurvey(SurveyRemoteConfig surveyRemoteConfig);
+  static Task<> TriggerSurvey(SurveyRemoteConfig entry);
   static Task<> ShowSurvey(std::string surveyId);
   static void UseUp(const std::string& surveyId);
 

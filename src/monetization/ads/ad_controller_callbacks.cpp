@@ -16,7 +16,7 @@ void JV_AdController::ADDispatchAction(std::function<void()> action) {
 
 void JV_AdController::DispatchCount(void (JV_AdController::*count)(JV_Analytics_Ad_Type),
                                     JV_Analytics_Ad_Type adType) {
-  ADDispatchAction([=, this] { (this->*count)(adType); });
+  ADDispatchAction([this, count, adType] { (this->*count)(adType); });
 }
 
 // An ad that was not available at its request counts as received when it first shows.
@@ -70,7 +70,7 @@ void JV_AdController::onBannerLoaded(int height, bool precache) {
   Log(CompositeFormat("banner loaded height:{0}:{1}:{2}, precache{3}", bannerExpectedHeightInDp_,
                       lastBannerHeight_.exchange(height), height, precache));
   if (height <= bannerExpectedHeightInDp_) return;
-  ADDispatchAction([=, this] {
+  ADDispatchAction([this, height] {
     JV_AnalyticsManager::instance().BannerHeightInconsistency(DPIManager::dpi(),
                                                               bannerExpectedHeightInDp_, height);
   });

@@ -59,6 +59,7 @@ Task<> IubendaManager::FetchLegalNotices() {
 
 std::vector<LegalNotice> IubendaManager::LatestLegalNoticeList() const {
   std::vector<LegalNotice> notices;
+  notices.reserve(LatestLegalNotices.size());
   for (const auto& [identifier, notice] : LatestLegalNotices) notices.push_back(notice);
   return notices;
 }

@@ -62,6 +62,7 @@ std::vector<ServiceInitialization> CreateServices() {
 
 Task<> InitServices(const std::vector<ServiceInitialization>& wave) {
   std::vector<AnyTask> starts;
+  starts.reserve(wave.size());
   for (const auto& [service, dependencies] : wave)
     starts.push_back(service->InitializeService(dependencies));
   return WhenAll(std::move(starts));

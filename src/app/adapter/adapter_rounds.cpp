@@ -42,7 +42,7 @@ void JorvaneAdapter::NewGameStarted(bool isContinue) {
   if (!isContinue) userStatistics().NewGameStarted(launchedGame.gameType);
 }
 
-void JorvaneAdapter::StartNewRound(std::function<void()> onNewRoundStarted) {
+void JorvaneAdapter::StartNewRound(const std::function<void()>& onNewRoundStarted) {
   if (++roundsStartedSinceGameStart_ > 1) {
     JV_AdController::instance().RequestInterstitial(InterstitialPlacement::I4, onNewRoundStarted);
   } else if (onNewRoundStarted) {

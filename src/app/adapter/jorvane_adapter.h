@@ -146,7 +146,7 @@ class JorvaneAdapter final : public SceneSingleton<JorvaneAdapter> {
 
   void NewGameStarted(bool isContinue);
   // Calls back when the round may begin, which may be before it returns or after an ad.
-  void StartNewRound(std::function<void()> onNewRoundStarted);
+  void StartNewRound(const std::function<void()>& onNewRoundStarted);
   Task<> StartNewRound();
   // Returns the opponents' AI level; -1 in a game that is not against the computer.
   int NewRoundStarted(bool isResume);

@@ -2,6 +2,7 @@
 #include "app/wiring/wiring.h"
 #include "engagement/remote_config/remote_config_controller.h"
 #include "ui/layout/fix_scale_factor.h"
+#include "userdata/achievements/user_achievements.h"
 #include "userdata/user_data_events.h"
 #include "userdata/wallet/user_wallet.h"
 

@@ -92,7 +92,7 @@ class ACustomizationStoreCategoryOf : public ACustomizationStoreCategory {
   // Deselects the item selected before.
   void SetCurrentItem(Ref<T> item) {
     if (CurrentItem) CurrentItem->SetSelected(false);
-    CurrentItem = item;
+    CurrentItem = std::move(item);
     if (CurrentItem) CurrentItem->SetSelected(true);
   }
 

@@ -99,7 +99,7 @@ SceneObject& DebugGeneralInfoTabTemplate(SceneObject& parent) {
 
   SceneObject& list = ScrollList(root, "Facts", Space::Small, {0, 0, Space::Tiny, 0});
   const auto fact = [&](std::string name) -> Label& {
-    SceneObject& card = Card(list, name, Space::Tiny, Padding::All(Space::Medium));
+    SceneObject& card = Card(list, std::move(name), Space::Tiny, Padding::All(Space::Medium));
     return PlainText(card, "Text", Type::Caption);
   };
   tab.txtIds = fact("Ids");

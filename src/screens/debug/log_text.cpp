@@ -40,6 +40,7 @@ void LogText::Present(const RichLogBuffer& buffer) {
 
 std::string LogText::ShownText() const {
   std::vector<std::string> texts;
+  texts.reserve(blocks_.size());
   for (const Ref<Label>& block : blocks_) texts.push_back(block->ShownText());
   return fmt::format("{}", fmt::join(texts, "\n"));
 }

@@ -1,3 +1,4 @@
+#include "content/localization/localized_button.h"
 #include "platform/engine/waits.h"
 #include "screens/dialog_canvas/dialog_canvas.h"
 #include "screens/rules/rules_sheet.h"

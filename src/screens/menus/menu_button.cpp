@@ -6,7 +6,7 @@
 namespace Jorvane {
 
 void JV_MenuButton::Init(const ButtonAppearance& appearance, const std::string& textKey,
-                         ClickHandler onClick, const std::string& optionalParameters) {
+                         const ClickHandler& onClick, const std::string& optionalParameters) {
   SetBackground(appearance.backgroundAddress,
                 optionalParameters.empty() ? appearance.defaultParameters : optionalParameters);
   SetOverlay(appearance.overlayImageAddress);

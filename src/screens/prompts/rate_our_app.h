@@ -32,7 +32,7 @@ class JV_RateOurApp : public JV_ModalWindowPopup {
   Color colorFaded;
 
  private:
-  void Answer(bool submitted, int stars);
+  void Answer(bool submitted, int starCount);
 };
 
 SceneObject& RateOurAppTemplate(SceneObject& parent);

@@ -8,6 +8,7 @@
 
 #include "content/localization/localization_key_group.h"
 #include "core/options/option_assets.h"
+#include "ui/dialogs/confirmation_option.h"
 #include "ui/options/option_rows.h"
 #include "ui/windows/modal_window_bottom_sheet.h"
 

@@ -19,8 +19,8 @@ std::string ShownStatisticValue(const std::string& statType);
 class JV_BottomSheetStatistics : public ComponentReference<JV_ModalWindowBottomSheet> {
  public:
   // The types are the names of statistics, of the framework or of the game.
-  void Prompt(const LocalizationKeyGroup& titleKeyGroup, std::vector<std::string> statsToShow,
-              std::vector<std::string> debugStats);
+  void Prompt(const LocalizationKeyGroup& titleKeyGroup, std::vector<std::string> shown,
+              std::vector<std::string> debug);
 
   Template statisticRowTemplate = StatisticRowTemplate;
   std::vector<std::string> statsToShow;

@@ -17,7 +17,7 @@ void SetInk(LocalizedText& text, JV_Color color) {
 
 }  // namespace
 
-JV_CardCTA& JV_CardCTA::Setup(StoreItemPtr item, Handler onPurchasePending,
+JV_CardCTA& JV_CardCTA::Setup(const StoreItemPtr& item, Handler onPurchasePending,
                               Handler onPurchaseComplete) {
   jv_storeItem = item;
   OnPurchasePending = std::move(onPurchasePending);
@@ -146,7 +146,7 @@ Task<> JV_CardCTA::Buy(Ref<JV_CardCTA> card) {
   }
 }
 
-void JV_CardCTA::ReportFailure(Ref<JV_CardCTA> card, const std::exception& error) {
+void JV_CardCTA::ReportFailure(const Ref<JV_CardCTA>& card, const std::exception& error) {
   Debug::LogException(error, ExceptionSource::Unhandled);
   ShowErrorNotice("JV_Generic_Error_Message_Purchase", [card](ConfirmationOption) {
     if (card) card->OnPurchaseComplete(false);

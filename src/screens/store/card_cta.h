@@ -20,7 +20,8 @@ class JV_CardCTA : public Component {
 
   // `onPurchasePending` hears whether the action that starts is a purchase, `onPurchaseComplete`
   // whether it has succeeded. Neither is called once the card is gone; the player is still paid.
-  JV_CardCTA& Setup(StoreItemPtr item, Handler onPurchasePending, Handler onPurchaseComplete);
+  JV_CardCTA& Setup(const StoreItemPtr& item, Handler onPurchasePending,
+                    Handler onPurchaseComplete);
   JV_CardCTA& SetupTitle(std::string titleKey);
   // The two share one badge, and the second of them wins.
   JV_CardCTA& SetupDiscount(int discountPerc);
@@ -61,7 +62,7 @@ class JV_CardCTA : public Component {
 
   void WatchVideo();
   static Task<> Buy(Ref<JV_CardCTA> card);
-  static void ReportFailure(Ref<JV_CardCTA> card, const std::exception& error);
+  static void ReportFailure(const Ref<JV_CardCTA>& card, const std::exception& error);
 };
 
 SceneObject& CardCTATemplate(SceneObject& parent);

@@ -96,7 +96,7 @@ float JV_GemStore::CreateStoreItem(const sdk::StoreItem& storeItem) {
 
   auto& card = Instantiate<JV_CardCTA>(cardTemplate, *cardsParent);
   card.Object().SetName(item->itemId);
-  storeDisplayItems.push_back(card);
+  storeDisplayItems.emplace_back(card);
   card.Setup(
       item, [this](bool) { inProgressLayer->SetActive(true); },
       [this](bool success) { OnPurchaseComplete(success); });

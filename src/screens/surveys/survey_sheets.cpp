@@ -121,6 +121,7 @@ bool JV_SurveySheetDynamic::IsAnswerValid() const {
 
 std::vector<std::string> JV_SurveySheetDynamic::GetResult() const {
   std::vector<std::string> ids;
+  ids.reserve(result.size());
   for (const int position : result) ids.push_back(config.answerIds.at(position));
   return ids;
 }

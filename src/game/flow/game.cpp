@@ -16,8 +16,8 @@ Game::Game() {
 
 void Game::OnCreate() {
   JorvaneAdapter& adapter = JorvaneAdapter::instance();
-  blindBidEnabled = adapter.GetBool("BlindNil");
-  Rules::winningScore = adapter.GetInt("WinningScore");
+  blindBidEnabled = JorvaneAdapter::GetBool("BlindNil");
+  Rules::winningScore = JorvaneAdapter::GetInt("WinningScore");
   uiManager->SetDoubleTap();
 
   is_continue = adapter.launchedGame.isContinue;

@@ -1,5 +1,7 @@
 #include "game/sheets/end_round_sheet.h"
 
+#include <utility>
+
 #include "game/flow/cheat_manager.h"
 #include "game/flow/game.h"
 #include "game/sheets/score_bar.h"

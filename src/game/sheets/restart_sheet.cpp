@@ -1,5 +1,7 @@
 #include "game/sheets/restart_sheet.h"
 
+#include <utility>
+
 #include "core/screen/dpi_manager.h"
 #include "core/screen/scale_factor_manager.h"
 #include "game/flow/cheat_manager.h"

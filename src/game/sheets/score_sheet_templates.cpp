@@ -1,5 +1,7 @@
 // The three score sheets: a title between two arrows, the teams' names, and the lines.
 
+#include <utility>
+
 #include "game/sheets/end_round_sheet.h"
 #include "game/sheets/score_line.h"
 #include "game/sheets/sheet_pieces.h"

@@ -1,5 +1,7 @@
 #include "game/table/table_cards_manager.h"
 
+#include <utility>
+
 #include "game/flow/game.h"
 #include "game/table/cards/ui_card.h"
 #include "game/table/ui_manager.h"

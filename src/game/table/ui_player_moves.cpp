@@ -1,5 +1,7 @@
 // The routines that deal, lay out, flip, play and gather a seat's cards.
 
+#include <utility>
+
 #include "content/audio/sound_effects.h"
 #include "game/flow/game.h"
 #include "game/table/cards/ui_card_button.h"

@@ -1,5 +1,7 @@
 // A seat's bid, its count of tricks and its turn highlight.
 
+#include <utility>
+
 #include "content/audio/sound_effects.h"
 #include "game/table/bidding/bidding_label.h"
 #include "game/table/ui_manager.h"

@@ -1,5 +1,7 @@
 #include "game/table/bidding/choose_bid_popup.h"
 
+#include <utility>
+
 #include "content/localization/localized_text.h"
 #include "game/flow/cheat_manager.h"
 #include "game/flow/game.h"

@@ -2,6 +2,8 @@
 
 #include "game/table/cards/ui_card_button.h"
 
+#include <utility>
+
 #include "content/audio/sound_effects.h"
 #include "content/bundles/image_ab.h"
 #include "game/table/cards/card_picture.h"

@@ -1,5 +1,7 @@
 // What taps and drags do to a card of the human's hand.
 
+#include <utility>
+
 #include "content/audio/sound_effects.h"
 #include "game/flow/game.h"
 #include "game/table/cards/ui_card_button.h"

@@ -100,8 +100,8 @@ void AddPile(UIPlayer& view, SceneObject& layer) {
     auto& card = object.Add<UICardButton>();
     card.ghost = pile.AddChild("Ghost").Rect();
     // Three leaves read as a hand of cards; thirteen would be a blur.
-    card.fanAngle =
-        std::copysign(20.f, view.playerPosition->Rotation()) * (i * 3 / kCardsPerHand - 1);
+    const int leaf = i * 3 / kCardsPerHand - 1;
+    card.fanAngle = std::copysign(20.f, view.playerPosition->Rotation()) * leaf;
     view.playerHandPool.push_back(card);
   }
 }

@@ -38,7 +38,7 @@ std::uint32_t Crc32(std::string_view bytes) {
 }
 
 // Little-endian, as the archive's headers are.
-void Put(std::string& out, std::uint32_t value, int bytes) {
+void Put(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i));
 }
 

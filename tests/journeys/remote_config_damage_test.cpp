@@ -1,6 +1,16 @@
 // Every remote-config key that the app reads, served damaged in each of five ways: the app starts,
 // and a round can be played. A bad value may be warned of, or logged as an error by its reader, but
 // nothing else may go wrong.
+//
+// All the pairs take half an hour of a core under the sanitizers, so a test run plays every key
+// with one of its damages, drawn by SPADES_DAMAGE_SEED (1 when unset). SPADES_DAMAGE_SEED=all plays
+// every pair, as scripts/damage-config does.
+
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -109,17 +119,19 @@ std::string DamagedText(Form form, Damage damage) {
 }
 
 struct Pair {
-  Key key;
+  int keyIndex;
   Damage damage;
 
+  const Key& key() const { return kKeys[keyIndex]; }
+
   friend void PrintTo(const Pair& pair, std::ostream* out) {
-    *out << pair.key.name << " = \"" << DamagedText(pair.key.form, pair.damage) << '"';
+    *out << pair.key().name << " = \"" << DamagedText(pair.key().form, pair.damage) << '"';
   }
 };
 
 std::vector<Pair> EveryPair() {
   std::vector<Pair> pairs;
-  for (const Key& key : kKeys) {
+  for (int key = 0; key < std::ssize(kKeys); ++key) {
     for (int damage = 0; damage < std::ssize(kDamageNames); ++damage) {
       pairs.push_back({key, static_cast<Damage>(damage)});
     }
@@ -127,10 +139,28 @@ std::vector<Pair> EveryPair() {
   return pairs;
 }
 
+bool IsDrawn(const Pair& pair) {
+  static const std::optional<std::vector<int>> drawn = []() -> std::optional<std::vector<int>> {
+    const char* given = std::getenv("SPADES_DAMAGE_SEED");
+    const std::string seed = given ? given : "1";
+    if (seed == "all") return std::nullopt;
+    std::mt19937 random(std::stoul(seed));
+    std::vector<int> damages;
+    for (std::size_t key = 0; key < std::size(kKeys); ++key) {
+      damages.push_back(
+          std::uniform_int_distribution<int>(0, std::ssize(kDamageNames) - 1)(random));
+    }
+    return damages;
+  }();
+  return !drawn || (*drawn)[pair.keyIndex] == static_cast<int>(pair.damage);
+}
+
 class RemoteConfigDamage : public Journey, public testing::WithParamInterface<Pair> {};
 
 TEST_P(RemoteConfigDamage, LeavesARoundToPlay) {
-  const auto [key, damage] = GetParam();
+  if (!IsDrawn(GetParam())) GTEST_SKIP() << "Not drawn by SPADES_DAMAGE_SEED";
+  const Key& key = GetParam().key();
+  const Damage damage = GetParam().damage;
   Serve("remote_config.json", Json{{key.name, DamagedText(key.form, damage)}}.dump());
   AllowError(key.name);
   if (key.errorWords) AllowError(key.errorWords);
@@ -143,7 +173,7 @@ TEST_P(RemoteConfigDamage, LeavesARoundToPlay) {
 
 INSTANTIATE_TEST_SUITE_P(KeysAndDamages, RemoteConfigDamage, testing::ValuesIn(EveryPair()),
                          [](const testing::TestParamInfo<Pair>& info) {
-                           return fmt::format("{}_{}", info.param.key.name,
+                           return fmt::format("{}_{}", info.param.key().name,
                                               kDamageNames[static_cast<int>(info.param.damage)]);
                          });
 

@@ -39,6 +39,20 @@ void CheckSeats(const CurrentGameState& game) {
   }
 }
 
+// Before the play the seats bid in turn from the dealer's, up to the one that bids next. The human
+// may still be answering once the turn has passed on.
+void CheckBidding(const CurrentGameState& game) {
+  if (game.state == RoundState::Playing) return;
+  const int turns = (game.currentBidder - game.dealerToken + kSeats) % kSeats;
+  const bool anyBid = std::ranges::any_of(game.players, &Seat::HasBid);
+  const int asked = turns == 0 && anyBid ? kSeats : turns;
+  for (int turn = 0; turn < kSeats; ++turn) {
+    const Seat& seat = game.players[(game.dealerToken + turn) % kSeats];
+    const bool answering = seat.index == kHumanSeat && turn == asked - 1 && !seat.HasBid();
+    Require(seat.HasBid() == (turn < asked) || answering, "a seat bid out of turn");
+  }
+}
+
 void CheckCards(const CurrentGameState& game) {
   Deck expected;
   std::vector<Card> cards = game.deck.playedCards;
@@ -138,6 +152,7 @@ void ValidateSavedGame(const CurrentGameState& game) {
   Require(game.state >= RoundState::Dealt && game.state <= RoundState::Playing,
           "the state is out of range");
   CheckSeats(game);
+  CheckBidding(game);
   CheckCards(game);
   CheckPlays(game);
   CheckScore(game);

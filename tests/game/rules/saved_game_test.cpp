@@ -82,6 +82,51 @@ TEST(SavedGame, AGameThatCannotHaveHappenedIsRefused) {
   }
 }
 
+// Seat 2 deals; seats 2 and 3 have bid, and the human is asked.
+CurrentGameState HumanToBid() {
+  CurrentGameState game{.dealerToken = 2, .currentBidder = 0, .state = RoundState::Bidding};
+  for (int index = 0; index < kSeats; ++index) {
+    Seat& seat =
+        game.players.emplace_back(Seat{.index = index, .bid = index >= 2 ? 3 : Seat::kNoBid});
+    while (seat.hand.size() < kCardsPerHand) seat.TakeCard(*game.deck.DealCard());
+  }
+  game.scoreCalculator.InitializeTeams(game.players);
+  game.playedCards.resize(kSeats);
+  return game;
+}
+
+TEST(SavedGame, TheBidsMustHaveComeInTurnFromTheDealer) {
+  using Game = CurrentGameState;
+  const std::pair<bool, void (*)(Game&)> cases[] = {
+      {true, [](Game&) {}},
+      {false, [](Game& g) { g.players[3].WithdrawBid(); }},
+      {false, [](Game& g) { g.players[1].bid = 4; }},
+      // The human has been asked, and the turn has passed on.
+      {true, [](Game& g) { g.currentBidder = 1; }},
+      {false, [](Game& g) { g.currentBidder = 2; }},
+      // Before anyone has bid, and once everyone has.
+      {true,
+       [](Game& g) {
+         for (Seat& seat : g.players) seat.WithdrawBid();
+         g.currentBidder = 2;
+       }},
+      {true, [](Game& g) {
+         for (Seat& seat : g.players) seat.bid = 2;
+         g.currentBidder = 2;
+       }}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Game game = HumanToBid();
+    cases[i].second(game);
+    if (cases[i].first) {
+      EXPECT_NO_THROW(ValidateSavedGame(game)) << "case " << i;
+    } else {
+      EXPECT_THAT([&] { ValidateSavedGame(game); },
+                  testing::ThrowsMessage<ImpossibleGame>(HasSubstr("out of turn")))
+          << "case " << i;
+    }
+  }
+}
+
 TEST(SavedGame, ATextThatIsNoGameIsRefused) {
   for (const char* text : {"", "null", "{}", "[1]", R"({"players":[{"index":)"}) {
     EXPECT_ANY_THROW(ParseSavedGame(text)) << text;

@@ -29,7 +29,7 @@ struct CommonOptions {
   static Jorvane::ScreenInfo ParseScreen(const std::string& text) {
     constexpr int kShortestSide = 100, kLongestSide = 8192;
     int width = 0, height = 0, dpi = 0;
-    char rest;
+    char rest = 0;
     if (std::sscanf(text.c_str(), "%5dx%5d@%4d%c", &width, &height, &dpi, &rest) != 3 ||
         std::min(width, height) < kShortestSide || std::max(width, height) > kLongestSide ||
         dpi < 0) {

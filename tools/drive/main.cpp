@@ -64,7 +64,7 @@ int Drive(const Options& options) {
 
   Commands commands(simulation);
   for (std::string line; !Engine::IsQuitRequested() && std::getline(std::cin, line);) {
-    std::cout << commands.Answer(line) << std::endl;
+    std::cout << commands.Answer(line) << '\n' << std::flush;
     if (commands.HasQuit()) return Engine::ExitCode();
   }
   simulation.Quit();

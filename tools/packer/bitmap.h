@@ -12,7 +12,8 @@ struct Pixel {
 
 // A picture with straight alpha, row by row from the top.
 struct Bitmap {
-  Bitmap(int width, int height) : width(width), height(height), pixels(width * height) {}
+  Bitmap(int width, int height)
+      : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
   Pixel& At(int x, int y) { return pixels[y * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[y * width + x]; }

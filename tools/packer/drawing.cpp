@@ -84,7 +84,7 @@ const DrawnSprite& Drawing::Draw(double pixelsPerPoint) {
 }
 
 Bitmap Drawing::Render(int width, int height) const {
-  std::vector<std::uint32_t> argb(width * height);
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * height);
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
   cairo_t* canvas = cairo_create(surface);

@@ -79,7 +79,7 @@ class DelayLine {
 }  // namespace
 
 const Instrument& Instrument::Named(std::string_view name) {
-  const auto found = std::ranges::find(kInstruments, name, &Instrument::name);
+  const auto* const found = std::ranges::find(kInstruments, name, &Instrument::name);
   if (found != std::end(kInstruments)) return *found;
   throw std::runtime_error(fmt::format("there is no instrument {}", name));
 }

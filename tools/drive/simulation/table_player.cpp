@@ -100,7 +100,7 @@ void TablePlayer::PlayCard() {
 }
 
 void TablePlayer::PlayUntil(Prompt wanted) {
-  for (Prompt prompt; (prompt = WaitForPrompt()) != wanted;) Answer(prompt);
+  for (Prompt prompt{}; (prompt = WaitForPrompt()) != wanted;) Answer(prompt);
 }
 
 Prompt TablePlayer::PlayCards(int count) {

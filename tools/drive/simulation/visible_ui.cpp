@@ -71,7 +71,8 @@ std::vector<Vec2> PointsToTry(const LayoutRect& rect) {
   std::vector<Vec2> points;
   for (const int cells : {1, 3, 9, 27}) {
     for (int i = 0; i < cells * cells; ++i) {
-      const Vec2 share = Vec2{i % cells + 0.5f, i / cells + 0.5f} / static_cast<float>(cells);
+      const int column = i % cells, row = i / cells;
+      const Vec2 share = Vec2{column + 0.5f, row + 0.5f} / static_cast<float>(cells);
       const Vec2 point = rect.ToWorld(rect.LocalRect().Min() + rect.Size() * share);
       points.push_back({std::floor(point.x) + 0.5f, std::floor(point.y) + 0.5f});
     }

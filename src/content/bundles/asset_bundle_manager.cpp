@@ -87,7 +87,7 @@ std::string GetAssetBundleCurrentTheme(const std::string& assetBundleName) {
 
 std::string GetVariant(std::string_view assetBundleName, std::string_view theme) {
   const std::string name = ToLower(assetBundleName);
-  if (name.starts_with("snd") && name.find("thumbnail") == name.npos) return ToLower(theme);
+  if (name.starts_with("snd") && name.find("thumbnail") == std::string::npos) return ToLower(theme);
   return fmt::format("{}_{}", ToLower(theme), Common::GetScreenQualityVariant());
 }
 

@@ -30,9 +30,9 @@ struct Heights {
 };
 
 Heights ShareOutTheScreen() {
-  const int count =
+  const auto count = static_cast<int>(
       std::ranges::count(JorvaneAdapter::instance().menuSceneButtonsOrder(),
-                         JV_MainMenu_ButtonType::GameButton, &JV_MenuButtonEntry::buttonType);
+                         JV_MainMenu_ButtonType::GameButton, &JV_MenuButtonEntry::buttonType));
   const float column =
       MainMenuController::kGameButtonHeight * count + kGameButtonSpacing * (count + 3);
   const float room =

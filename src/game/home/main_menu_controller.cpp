@@ -92,7 +92,7 @@ void SetEndPadding(LayoutGroup& group, float ends) {
 
 MainMenuController::Spacing MainMenuController::SpacingFor(int count, float room) {
   const int buttons = kGameButtonHeight * count;
-  const int share = std::lrint((room - buttons) / (count + 3));
+  const auto share = static_cast<int>(std::lrint((room - buttons) / (count + 3)));
   const int between = std::max(share, kLeastSpacing);
   const int padding = share >= kLeastSpacing ? 2 * share : kLeastSpacing;
   return {between, padding, room + between / 2.f >= buttons + 2 * padding + between * (count - 1)};

@@ -82,8 +82,8 @@ SceneObject& RestartSheetTemplate(SceneObject& parent) {
   auto [root, sheet, body] =
       BottomSheet<UIRestartPopUp>(parent, "RestartSheet", JV_ModalWindowBottomSheetType::MEDIUM);
   sheet.destroyOnClose = false;
-  sheet.mrecYPosition =
-      std::lround(kPictureMiddle - sdk::Appodeal::kMrecSize.y / 2 * PointsPerDp());
+  sheet.mrecYPosition = static_cast<int>(
+      std::lround(kPictureMiddle - sdk::Appodeal::kMrecSize.y / 2 * PointsPerDp()));
   sheet.SetTitle(LocalizationKeyGroup("GM_RestartPopUp_Title"));
 
   body.Require<VerticalLayout>().SetPadding(Padding::Symmetric(Space::Gutter, 0));

@@ -55,7 +55,7 @@ void UIManager::ClearHighlightsIfNeeded() {
 }
 
 void UIManager::SetDoubleTap() {
-  doubleTap = JorvaneAdapter::instance().GetBool("DoubleTap");
+  doubleTap = JorvaneAdapter::GetBool("DoubleTap");
 }
 
 void UIManager::OnClickDoubleTap() {

@@ -68,6 +68,10 @@ TEST_F(Kills, EveryLaunchAfterAKillGoesOnFromTheLastSave) {
   std::mt19937 random(seed);
   const auto started = std::chrono::steady_clock::now();
 
+  // A kill after PlayFab has taken an upload of gems but before the wallet has saved that it owes
+  // nothing leaves the upload owed again. The next launch finds the two balances apart, says so,
+  // and keeps the player's.
+  AllowError("Gems Discrepency detected");
   Launch();
   GoOnPlaying(ReachPlayableScreen());
   std::optional<std::string> identity;

@@ -72,7 +72,7 @@ void CheatManager::StartAction() {
   Game::Manager->uiManager->hitBlocker->SetActive(false);
 }
 
-void CheatManager::Charge(Cheat cheat, Answer answer) {
+void CheatManager::Charge(Cheat cheat, const Answer& answer) {
   StopAction();
   const int index = static_cast<int>(cheat);
   // A refusal comes a frame later, when the table may be gone.
@@ -82,7 +82,7 @@ void CheatManager::Charge(Cheat cheat, Answer answer) {
                                                });
 }
 
-void CheatManager::Buy(Cheat cheat, std::function<void()> action) {
+void CheatManager::Buy(Cheat cheat, const std::function<void()>& action) {
   Charge(cheat, [this, action](bool paid) {
     StartAction();
     if (paid) action();

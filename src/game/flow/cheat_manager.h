@@ -42,8 +42,8 @@ class CheatManager : public Jorvane::Component {
   void OnCreate() override;
 
  private:
-  void Charge(Cheat cheat, Answer answer);
-  void Buy(Cheat cheat, std::function<void()> action);
+  void Charge(Cheat cheat, const Answer& answer);
+  void Buy(Cheat cheat, const std::function<void()>& action);
 };
 
 }  // namespace Spades

@@ -21,7 +21,7 @@ Button& AddPageButton(JV_ModalWindowPopup& window, const char* name, const char*
   kit::Overlay(button.Object(), "Pill", kit::Ink::PrimarySoft, {.radius = Shape::kRound})
       .Object()
       .SendToBack();
-  window.buttons.push_back(button);
+  window.buttons.emplace_back(button);
   return button;
 }
 

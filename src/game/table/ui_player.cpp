@@ -65,7 +65,7 @@ void UIPlayer::MoveHandToPool() {
 }
 
 void UIPlayer::SetHandCards(std::span<const Card> hand, bool flippedUp) {
-  for (Card card : hand) playerHand.push_back(TakeFromPool(card, flippedUp));
+  for (Card card : hand) playerHand.emplace_back(TakeFromPool(card, flippedUp));
   RefillHand();
   for (int i = 0; i < std::ssize(playerHand); ++i) {
     AimAtPlaceInHand(i);

@@ -19,6 +19,8 @@ void UIPlayer::FlipAllCardsUp() {
 }
 
 Task<> UIPlayer::FlipAllCardsUpRoutine() {
+  // By index: the hand may change while this waits.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < playerHand.size(); ++i) {
     playerHand[i]->FlipCard(true);
     co_await Delay(UIManager::animations.biddingPopUp_FlipAllCardsAnimation_TimeBetweenCards);
@@ -49,6 +51,8 @@ Task<> UIPlayer::ArrangeCardsDelayed(float delay, float rearrangeTime, Action ca
 
 Task<> UIPlayer::ArrangeOpponentCardsDelayed(float delay, float rearrangeTime, Action callback) {
   if (delay > 0) co_await Delay(delay);
+  // By index: the hand may change while this waits.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < playerHand.size(); ++i) {
     playerHand[i]->MoveTowards();
     if (rearrangeTime > 0) co_await Delay(rearrangeTime);

@@ -31,7 +31,7 @@ void UIBiddingPopUpScrollSnap::Initialize(std::function<void(int)> bidChoosen) {
 void UIBiddingPopUpScrollSnap::ReadPages() {
   _scrollViewComponent = Object().Require<ScrollView>();
   for (const auto& page : _scrollViewComponent->content->Object().Children()) {
-    _pageSelectionImages.push_back(page->Require<UIBiddingPopUpSnapScrollItem>());
+    _pageSelectionImages.emplace_back(page->Require<UIBiddingPopUpSnapScrollItem>());
   }
   distance = 1.f / LastPage();
 }

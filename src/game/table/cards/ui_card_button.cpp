@@ -167,7 +167,7 @@ void UICardButton::MoveTowards(Action callback) {
       .OnComplete(std::move(callback));
 }
 
-void UICardButton::MoveCardTowardsCenterOfTable(Action callback) {
+void UICardButton::MoveCardTowardsCenterOfTable(const Action& callback) {
   MoveTowards([this, callback] {
     if (callback) callback();
     Object().SetActive(false);

@@ -66,7 +66,7 @@ class UICardButton : public Jorvane::Component, public IDropableItem {
   // Shows the card, and ends whatever move it was making.
   void MoveTowards(Action callback = {});
   // The same, and hides the card after `callback`.
-  void MoveCardTowardsCenterOfTable(Action callback);
+  void MoveCardTowardsCenterOfTable(const Action& callback);
   void RefreshInteractablePosition();
   bool IsAnimating() const;
 

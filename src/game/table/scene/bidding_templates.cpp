@@ -121,7 +121,7 @@ BidNumberSelectable& AddKey(SceneObject& keyboard, int bid) {
   Overlay(root, "Border", Ink::Text.Faded(0.14f), {.radius = kRadius, .stroke = 1});
   key.bidNumberText = PlainText(root, "Number", Type::Title.Sized(18).Centered());
   if (bid == 0) AddNilCaption(*key.bidNumberText, Type::Small, Ink::Text);
-  for (auto* color : root.GetAllInChildren<JV_ColorTextMesh>()) key.colorText.push_back(color);
+  for (auto* color : root.GetAllInChildren<JV_ColorTextMesh>()) key.colorText.emplace_back(color);
   MakeButton(root);
   return key;
 }
@@ -130,7 +130,7 @@ SceneObject& KeyboardDialogTemplate(SceneObject& parent) {
   ChooseBidPopUp& dialog = AddDialog(parent);
   SceneObject& keyboard = AddNumbersArea(dialog, "Keyboard");
   keyboard.Add<GridLayout>(kBids / 2, Vec2{0, kTouchTarget}, Vec2{kKeyGap, kKeyGap});
-  for (int bid = 0; bid < kBids; ++bid) dialog.bidBtns.push_back(AddKey(keyboard, bid));
+  for (int bid = 0; bid < kBids; ++bid) dialog.bidBtns.emplace_back(AddKey(keyboard, bid));
   return dialog.Object();
 }
 
@@ -148,7 +148,8 @@ void AddPage(UIBiddingPopUpScrollSnap& strip, SceneObject& pages, int bid) {
                             std::to_string(bid));
   item.number = {number};
   if (bid == 0)
-    item.number.push_back(AddNilCaption(number, Type::Caption.Weighted(FontWeight::Bold), kWhite));
+    item.number.emplace_back(
+        AddNilCaption(number, Type::Caption.Weighted(FontWeight::Bold), kWhite));
 }
 
 SceneObject& SliderDialogTemplate(SceneObject& parent) {

@@ -97,7 +97,7 @@ void AddHumansHand(UIManager& table) {
 
   SceneObject& glows = Group(hand, "Glows");
   SceneObject& cards = Group(hand, "Cards");
-  for (int i = 0; i < kCardsPerHand; ++i) table.playersHand.push_back(AddCard(cards, glows));
+  for (int i = 0; i < kCardsPerHand; ++i) table.playersHand.emplace_back(AddCard(cards, glows));
   seat.playerHandPool = table.playersHand;
 }
 

@@ -102,7 +102,7 @@ void AddPile(UIPlayer& view, SceneObject& layer) {
     // Three leaves read as a hand of cards; thirteen would be a blur.
     const int leaf = i * 3 / kCardsPerHand - 1;
     card.fanAngle = std::copysign(20.f, view.playerPosition->Rotation()) * leaf;
-    view.playerHandPool.push_back(card);
+    view.playerHandPool.emplace_back(card);
   }
 }
 

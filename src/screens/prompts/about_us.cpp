@@ -22,6 +22,12 @@ std::string LinkTo(LegalNoticeIdentifier notice) {
   return JV_ConsentController::instance().GetLegalNotice(notice);
 }
 
+void ActOnWithdrawal(ConfirmationOption answer) {
+  if (answer != ConfirmationOption::Yes) return;
+  JV_ConsentController::instance().WithdrawConsent();
+  StateManager::instance().SetState<GDPRState>();
+}
+
 }  // namespace
 
 void JV_AboutUs::OnBeforeShow() {
@@ -50,16 +56,18 @@ void JV_AboutUs::WithdrawConsent() {
       LocalizationKeyGroup("JV_Consent_Revoke_Confirmation_Title"),
       LocalizationKeyGroup("JV_Consent_Revoke_Confirmation_Content"), std::nullopt,
       ConfirmationOption::Yes | ConfirmationOption::No,
-      std::bind_front(&JV_AboutUs::OnWithdrawConsentConfirmationClosed, this),
+      // The window may have gone while the question was open, and the answer stands all the same.
+      [self = Ref(this)](ConfirmationOption result) {
+        if (self) return self->OnWithdrawConsentConfirmationClosed(result);
+        ActOnWithdrawal(result);
+      },
       ConfirmationOption::None, /*smallPopup=*/false, /*applyDefaultColor=*/true,
       /*applyDefaultPlainButtons=*/false);
 }
 
 void JV_AboutUs::OnWithdrawConsentConfirmationClosed(ConfirmationOption result) {
   Hide();
-  if (result != ConfirmationOption::Yes) return;
-  JV_ConsentController::instance().WithdrawConsent();
-  StateManager::instance().SetState<GDPRState>();
+  ActOnWithdrawal(result);
 }
 
 SceneObject& AboutUsTemplate(SceneObject& parent) {

@@ -58,6 +58,20 @@ TEST_F(Onboarding, ComesBeforeTheFirstGameFromTheHomeScreen) {
   EXPECT_EQ(State()["game"]["scoreCalculator"]["currentRound"], 0);
 }
 
+// A tap before the sheet has finished sliding in closes it all the same, and only then does the
+// table's scene come. Offline no ad comes in between.
+TEST_F(Onboarding, TheWalkThroughLeftWhileItSlidesInLeadsToTheTable) {
+  ServeShowcase();
+  Launch();
+  WaitUntil([&] { return CanTap("LetsPlay"); });
+  ExpectError("nternet connection");
+  ExpectError("Cannot update user data on firestore");
+  Do("network off");
+  Do("tap LetsPlay");
+  WaitFor("SeeCards");
+  EXPECT_EQ(State()["appState"], "GameplayState");
+}
+
 TEST_F(Onboarding, FitsEveryScreenInGerman) {
   ServeShowcase();
   for (auto flags : kScreens) {

@@ -10,9 +10,12 @@ namespace {
 // At most one at a time: a second request replaces the first.
 Ref<JV_ModalWindowBottomSheet> howToPlay;
 
-// Once the sheet has left the window stack, so that what comes next may change the scene.
+// Once the sheet has left the window stack, so that what comes next may change the scene. A sheet
+// closed while it still slides in is not shown yet, and not hiding yet either.
 Task<> AfterHidden(Ref<JV_ModalWindowBottomSheet> sheet, std::function<void()> then) {
-  co_await WaitUntil([sheet] { return !sheet || (!sheet->shown() && !sheet->animatingHiding()); });
+  co_await WaitUntil([sheet] {
+    return !sheet || (!sheet->shown() && !sheet->animatingShowing() && !sheet->animatingHiding());
+  });
   then();
 }
 

@@ -69,17 +69,21 @@ void JV_CrossPromotionMrec::SetupLook(const CrossPromotionMrecConfig& config) {
   if (Message) Message->Set(config.Message);
 }
 
-Task<> JV_CrossPromotionMrec::LoadFeatureIcon(std::string word) {
+Task<> JV_CrossPromotionMrec::LoadFeatureIconInto(Ref<JV_DynamicImage> icon, std::string word) {
   const std::string& product = sdk::Get<sdk::Device>().Facts().productName;
   const std::string alias = "CtaPwkMrec_Icon_" + word;
   const std::string file = alias + "_" + ShortNameOf(Common::DeviceLocale().ToTitleCase(product));
   try {
     const std::string url =
         co_await sdk::Get<sdk::FirebaseStorage>().GetDownloadUrl("CrossPromotion/" + file + ".png");
-    ShowPicture(*AppIcon, kIconPlaceholder, {file, url});
+    if (icon) ShowPicture(*icon, kIconPlaceholder, {file, url});
   } catch (const std::exception&) {
-    ShowPicture(*AppIcon, alias);
+    if (icon) ShowPicture(*icon, alias);
   }
+}
+
+Task<> JV_CrossPromotionMrec::LoadFeatureIcon(std::string word) {
+  return LoadFeatureIconInto(AppIcon, std::move(word));
 }
 
 void JV_CrossPromotionMrecController::Show(Vec2 position) {

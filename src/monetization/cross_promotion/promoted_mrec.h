@@ -24,6 +24,9 @@ class JV_CrossPromotionMrec : public PromotionView {
   void SetupLook(const CrossPromotionMrecConfig& config);
   // This app's own picture of the feature from cloud storage, or else the framework's.
   Task<> LoadFeatureIcon(std::string word);
+  // Not the view's own routine, which would stop with it: the lookup is awaited to its end, so
+  // that its failure is handled even when the view has gone meanwhile.
+  static Task<> LoadFeatureIconInto(Ref<JV_DynamicImage> icon, std::string word);
 };
 
 class JV_CrossPromotionMrecController final

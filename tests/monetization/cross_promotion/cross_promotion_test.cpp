@@ -120,6 +120,19 @@ TEST_F(CrossPromotionTest, AFeaturesIconComesFromStorageOrElseFromTheBundle) {
   EXPECT_TRUE(exists(DataFolder() / "jv_cache" / (file + ".dat")));
 }
 
+// The lookup of the icon in storage fails, as it does for a feature with none, after the MREC has
+// gone: nobody is left to care, and nothing is reported.
+TEST_F(CrossPromotionTest, AFeatureMrecThatGoesBeforeItsIconIsLookedUpLeavesNoError) {
+  Configure(R"({"MrecDuration": 60, "MrecFallback": true,
+                "CrossPromotionFeatureMRECs": [{"Feature": 1}]})");
+  Serve("ads.json", "{}");
+  Ads().RequestMrec(300, MrecPlacement::gameEnded, nullptr);
+  RunUntil([] { return !Views().empty(); });
+  Ads().HideMrec();
+  RunFor(2);
+  EXPECT_THAT(Views(), SizeIs(0));
+}
+
 TEST_F(CrossPromotionTest, AnMrecPlacedInPixelsStandsWhereItsCanvasUnitsSay) {
   Configure(R"({"MrecDuration": 60, "CrossPromotionFeatureMRECs": [{"Feature": 0}]})");
   auto& mrecs = *JV_CrossPromotionMrecController::instance();

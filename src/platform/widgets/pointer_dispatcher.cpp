@@ -54,7 +54,11 @@ void Send(const Ref<SceneObject>& object, void (Handler::*hook)(const PointerEve
 }  // namespace
 
 SceneObject* PressTargetAt(Vec2 worldPoint) {
-  return NearestWith<PressHandler>(TopmostAt(worldPoint));
+  return PressTargetOf(TopmostAt(worldPoint));
+}
+
+SceneObject* PressTargetOf(SceneObject* hit) {
+  return NearestWith<PressHandler>(hit);
 }
 
 void PointerDispatcher::Deliver(const TouchInput& touch) {

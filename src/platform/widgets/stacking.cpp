@@ -84,8 +84,12 @@ std::vector<StackedObject> StackingOrder() {
 }
 
 std::vector<SceneObject*> HitTest(Vec2 worldPoint) {
+  return HitTest(StackingOrder(), worldPoint);
+}
+
+std::vector<SceneObject*> HitTest(std::span<const StackedObject> stack, Vec2 worldPoint) {
   std::vector<SceneObject*> hits;
-  for (const StackedObject& entry : StackingOrder()) {
+  for (const StackedObject& entry : stack) {
     if (IsHit(entry, worldPoint)) hits.push_back(entry.object);
   }
   std::ranges::reverse(hits);

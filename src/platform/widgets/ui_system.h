@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -36,8 +37,12 @@ struct StackedObject {
 
 // All of them, back to front.
 std::vector<StackedObject> StackingOrder();
+// `HitTest` in a stacking order taken already, which is much quicker for many points in one frame.
+std::vector<SceneObject*> HitTest(std::span<const StackedObject> stack, Vec2 worldPoint);
 
 // The object whose press handlers a touch at that point would reach; null when there is none.
 SceneObject* PressTargetAt(Vec2 worldPoint);
+// The same for a touch whose topmost hit is `hit`.
+SceneObject* PressTargetOf(SceneObject* hit);
 
 }  // namespace Jorvane

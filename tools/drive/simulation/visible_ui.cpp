@@ -66,18 +66,19 @@ bool Covers(const StackedObject& stacked, Vec2 point) {
   return Opening(stacked).Contains(point) && rect.LocalRect().Contains(rect.ToLocal(point));
 }
 
-// The middles of whole pixels: the rectangle's centre, then ever finer grids over it.
-std::vector<Vec2> PointsToTry(const LayoutRect& rect) {
-  std::vector<Vec2> points;
+// Offers the middles of whole pixels, the rectangle's centre first and then ever finer grids over
+// it, until `take` takes one. Most controls take the first, so the finer grids are made only when
+// needed.
+template <typename Take>
+void OfferPoints(const LayoutRect& rect, Take take) {
   for (const int cells : {1, 3, 9, 27}) {
     for (int i = 0; i < cells * cells; ++i) {
       const int column = i % cells, row = i / cells;
       const Vec2 share = Vec2{column + 0.5f, row + 0.5f} / static_cast<float>(cells);
       const Vec2 point = rect.ToWorld(rect.LocalRect().Min() + rect.Size() * share);
-      points.push_back({std::floor(point.x) + 0.5f, std::floor(point.y) + 0.5f});
+      if (take(Vec2{std::floor(point.x) + 0.5f, std::floor(point.y) + 0.5f})) return;
     }
   }
-  return points;
 }
 
 std::optional<Vec2> Reach(const StackedObject& control, const Stack& stack) {
@@ -85,20 +86,25 @@ std::optional<Vec2> Reach(const StackedObject& control, const Stack& stack) {
   // The hit test is slow, so it is not asked again wherever something was found in the way.
   std::vector<StackedObject> inTheWay;
   int passesThrough = 0;
-  for (const Vec2 point : PointsToTry(control.object->Rect())) {
+  std::optional<Vec2> reached;
+  OfferPoints(control.object->Rect(), [&](Vec2 point) {
     const auto covers = [&](const StackedObject& other) { return Covers(other, point); };
-    if (!covers(control) || std::ranges::any_of(inTheWay, covers)) continue;
-    if (PressTargetAt(point) == control.object) return point;
+    if (!covers(control) || std::ranges::any_of(inTheWay, covers)) return false;
+    const auto hits = HitTest(stack, point);
+    if (PressTargetOf(hits.empty() ? nullptr : hits.front()) == control.object) {
+      reached = point;
+      return true;
+    }
 
-    const auto hits = HitTest(point);
     const auto isPart = [&](SceneObject* hit) { return hit->IsInside(*control.object); };
     if (std::ranges::any_of(hits, isPart)) {
       inTheWay.push_back(*std::ranges::find(stack, hits.front(), &StackedObject::object));
-    } else if (constexpr int kPatience = 10; ++passesThrough == kPatience) {
-      break;
+      return false;
     }
-  }
-  return std::nullopt;
+    constexpr int kPatience = 10;
+    return ++passesThrough == kPatience;
+  });
+  return reached;
 }
 
 bool AnswersTo(const SceneObject& object, std::vector<std::string> names) {

@@ -10,8 +10,8 @@ namespace Jorvane {
 LogWatch::~LogWatch() {
   // A set, so that an error of every frame is reported once.
   std::set<std::string> errors;
-  for (const auto& [type, message] : entries_) {
-    if (type != LogType::Log && type != LogType::Warning) errors.insert(message);
+  for (const drive::LogEntry& entry : entries_) {
+    if (drive::IsError(entry)) errors.insert(entry.message);
   }
   auto unexpected = errors;
   for (const std::string& part : expected_) {

@@ -14,6 +14,12 @@ struct LogEntry {
   std::string message;
 };
 
+// Whether it tells of something gone wrong: an error, a failed assertion or an exception. Unless it
+// was expected, that fails a test.
+inline bool IsError(const LogEntry& entry) {
+  return entry.type != LogType::Log && entry.type != LogType::Warning;
+}
+
 // The app's log and the engine's as one, in the order they were written. A message of the engine
 // appears once, whether or not the app is copying those into its own log.
 class LogBook : public Tracked {

@@ -56,10 +56,10 @@ void ReachTable(drive::Simulation& app) {
 
 }  // namespace
 
-void FinishARound(drive::Simulation& app) {
-  app.Resume();
-  ReachTable(app);
-  drive::TablePlayer player(app);
+void FinishARound(drive::Simulation& simulation) {
+  simulation.Resume();
+  ReachTable(simulation);
+  drive::TablePlayer player(simulation);
   // A survey or an offer may come up at the end of a round.
   player.interruptions = {"CloseAd", "Close"};
   const TablePrompt prompt = player.WaitForPrompt();

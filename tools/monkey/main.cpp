@@ -181,7 +181,7 @@ int Main(const Options& options) {
     report["finding"] = *finding;
     report["data"] = data.Path().string();
   }
-  std::cout << JsonText(report) << std::endl;
+  std::cout << JsonText(report) << '\n';
   return finding ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

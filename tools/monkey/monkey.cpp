@@ -13,11 +13,22 @@ namespace {
 
 enum class Move { TapControl, TapAnywhere, Drag, TurnWheel, Type, PressKey, Wait, GoAway, Network };
 
-// Out of a hundred inputs. Taps and drags lead everywhere; the rest are what a phone goes through.
-constexpr std::pair<Move, int> kMoves[] = {
-    {Move::TapControl, 48}, {Move::TapAnywhere, 12}, {Move::Drag, 12},
-    {Move::TurnWheel, 3},   {Move::Type, 2},         {Move::PressKey, 2},
-    {Move::Wait, 15},       {Move::GoAway, 3},       {Move::Network, 3}};
+// Taps and drags lead everywhere; the rest are what a phone goes through.
+constexpr struct {
+  Move move;
+  int weight;
+} kMoves[] = {{Move::TapControl, 48}, {Move::TapAnywhere, 12}, {Move::Drag, 12},
+              {Move::TurnWheel, 3},   {Move::Type, 2},         {Move::PressKey, 2},
+              {Move::Wait, 15},       {Move::GoAway, 3},       {Move::Network, 3}};
+
+struct Span {
+  double shortest, longest;
+  int weight;
+};
+// Mostly a glance; now and then long enough for a timer, a download or an ad to come.
+constexpr Span kWaits[] = {{0.05, 0.5, 40}, {0.5, 3, 9}, {3, 15, 1}};
+// Another app for a moment, the phone in a pocket, or a night's sleep.
+constexpr Span kAbsences[] = {{0.5, 10, 2}, {60, 1800, 1}, {3600, 108000, 1}};
 
 constexpr std::pair<KeyInput, const char*> kKeys[] = {{KeyInput::Backspace, "backspace"},
                                                       {KeyInput::Delete, "delete"},
@@ -47,14 +58,7 @@ Vec2 OnPixel(Vec2 point) {
 }  // namespace
 
 void Monkey::Act() {
-  int pick = static_cast<int>(random_() % 100);
-  Move move = Move::Wait;
-  for (const auto& [candidate, weight] : kMoves) {
-    if ((pick -= weight) < 0) {
-      move = candidate;
-      break;
-    }
-  }
+  const Move move = Pick(kMoves).move;
   switch (move) {
     case Move::TapControl:
       return TapControl();
@@ -78,22 +82,34 @@ void Monkey::Act() {
 }
 
 void Monkey::TapControl() {
-  std::vector<std::pair<Vec2, std::string>> controls;
+  struct Control {
+    Vec2 point;
+    std::string path;
+    double freshness;
+  };
+  std::vector<Control> controls;
   double freshness = 0;
   for (const drive::UiNode& node : drive::VisibleNodes()) {
     if (!node.tap) continue;
-    controls.emplace_back(OnPixel(*node.tap), node.object->Path());
-    freshness += 1.0 / (1 + taps_[controls.back().second]);
+    std::string path = node.object->Path();
+    const double fresh = 1.0 / (1 + taps_[path]);
+    controls.push_back({OnPixel(*node.tap), std::move(path), fresh});
+    freshness += fresh;
   }
   if (controls.empty()) return TapAnywhere();
 
   double pick = Uniform(0, freshness);
-  for (const auto& [point, path] : controls) {
-    if ((pick -= 1.0 / (1 + taps_[path])) > 0 && &path != &controls.back().second) continue;
-    ++taps_[path];
-    Record(fmt::format("tap {}", Place(point)));
-    return simulation_.Tap(point);
+  const Control* chosen = &controls.back();
+  for (const Control& control : controls) {
+    pick -= control.freshness;
+    if (pick < 0) {
+      chosen = &control;
+      break;
+    }
   }
+  ++taps_[chosen->path];
+  Record(fmt::format("tap {}", Place(chosen->point)));
+  simulation_.Tap(chosen->point);
 }
 
 void Monkey::TapAnywhere() {
@@ -139,23 +155,15 @@ void Monkey::PressKey() {
 }
 
 void Monkey::Wait() {
-  // Mostly a glance; now and then long enough for a timer, a download or an ad to come.
-  const int kind = static_cast<int>(random_() % 50);
-  const double seconds = kind < 40   ? Uniform(0.05, 0.5)
-                         : kind < 49 ? Uniform(0.5, 3)
-                                     : Uniform(3, 15);
-  const double rounded = std::round(seconds * 100) / 100;
-  Record(fmt::format("wait {}", rounded));
-  simulation_.RunFor(rounded);
+  const Span& span = Pick(kWaits);
+  const double seconds = std::round(Uniform(span.shortest, span.longest) * 100) / 100;
+  Record(fmt::format("wait {}", seconds));
+  simulation_.RunFor(seconds);
 }
 
 void Monkey::GoAway() {
-  // As on a phone: another app for a moment, the phone in a pocket, or a night's sleep.
-  const int kind = static_cast<int>(random_() % 4);
-  const double seconds = kind < 2   ? Uniform(0.5, 10)
-                         : kind < 3 ? Uniform(60, 1800)
-                                    : Uniform(3600, 108000);
-  const long away = std::lround(seconds);
+  const Span& span = Pick(kAbsences);
+  const long away = std::lround(Uniform(span.shortest, span.longest));
   Record("pause");
   Record(fmt::format("skip {}", away));
   Record("resume");
@@ -171,8 +179,9 @@ void Monkey::ToggleNetwork() {
 }
 
 Vec2 Monkey::AnyPoint() {
-  return OnPixel({static_cast<float>(random_() % Screen::Width()),
-                  static_cast<float>(random_() % Screen::Height())});
+  const auto width = static_cast<std::uint64_t>(Screen::Width());
+  const auto height = static_cast<std::uint64_t>(Screen::Height());
+  return OnPixel({static_cast<float>(random_() % width), static_cast<float>(random_() % height)});
 }
 
 double Monkey::Uniform(double low, double high) {
@@ -181,11 +190,12 @@ double Monkey::Uniform(double low, double high) {
 
 void Monkey::Record(const std::string& line) {
   // Flushed, so that a crash loses none of it.
-  if (script_) *script_ << line << std::endl;
+  if (script_) *script_ << line << '\n' << std::flush;
 }
 
 std::string Monkey::Place(Vec2 point) {
-  return fmt::format("{} {}", std::floor(point.x), std::floor(Screen::Height() - point.y));
+  return fmt::format("{} {}", std::floor(point.x),
+                     std::floor(static_cast<float>(Screen::Height()) - point.y));
 }
 
 }  // namespace Jorvane::monkey

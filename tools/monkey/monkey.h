@@ -43,6 +43,18 @@ class Monkey {
   void GoAway();
   void ToggleNetwork();
 
+  // A row of the table, drawn by the rows' weights.
+  template <typename Row, std::size_t kRows>
+  const Row& Pick(const Row (&rows)[kRows]) {
+    int total = 0;
+    for (const Row& row : rows) total += row.weight;
+    auto pick = static_cast<int>(random_() % static_cast<std::uint64_t>(total));
+    for (const Row& row : rows) {
+      pick -= row.weight;
+      if (pick < 0) return row;
+    }
+    return rows[kRows - 1];
+  }
   Vec2 AnyPoint();
   double Uniform(double low, double high);
   void Record(const std::string& line);

@@ -89,11 +89,10 @@ void Monkey::TapControl() {
   };
   std::vector<Control> controls;
   double freshness = 0;
-  for (const drive::UiNode& node : drive::VisibleNodes()) {
-    if (!node.tap) continue;
-    std::string path = node.object->Path();
+  for (const auto& [object, point] : drive::ControlsReachableAtTheirCentre()) {
+    std::string path = object->Path();
     const double fresh = 1.0 / (1 + taps_[path]);
-    controls.push_back({OnPixel(*node.tap), std::move(path), fresh});
+    controls.push_back({OnPixel(point), std::move(path), fresh});
     freshness += fresh;
   }
   if (controls.empty()) return TapAnywhere();
@@ -123,8 +122,8 @@ void Monkey::Drag() {
   std::optional<Vec2> from;
   if (random_() % 2 == 0) {
     std::vector<Vec2> starts;
-    for (const drive::UiNode& node : drive::VisibleNodes()) {
-      if (node.tap) starts.push_back(OnPixel(*node.tap));
+    for (const auto& [object, point] : drive::ControlsReachableAtTheirCentre()) {
+      starts.push_back(OnPixel(point));
     }
     if (!starts.empty()) from = starts[random_() % starts.size()];
   }

@@ -165,6 +165,23 @@ std::vector<UiNode> VisibleNodes() {
   return nodes;
 }
 
+std::vector<std::pair<SceneObject*, Vec2>> ControlsReachableAtTheirCentre() {
+  std::vector<std::pair<SceneObject*, Vec2>> controls;
+  const Stack stack = StackingOrder();
+  for (const StackedObject& stacked : stack) {
+    if (!stacked.blocksHits || !IsInView(stacked) || !IsEnabledControl(*stacked.object)) continue;
+    OfferPoints(stacked.object->Rect(), [&](Vec2 centre) {
+      const auto hits = HitTest(stack, centre);
+      const SceneObject* target = PressTargetOf(hits.empty() ? nullptr : hits.front());
+      if (Covers(stacked, centre) && target == stacked.object) {
+        controls.emplace_back(stacked.object, centre);
+      }
+      return true;
+    });
+  }
+  return controls;
+}
+
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;
   for (const StackedObject& stacked : StackingOrder()) {

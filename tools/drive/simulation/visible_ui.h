@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/scene_object.h"
@@ -24,6 +25,9 @@ struct UiNode {
 
 // Back to front.
 std::vector<UiNode> VisibleNodes();
+// The enabled controls that a finger can reach at their centre, back to front, with that point.
+// Many times quicker than `VisibleNodes`, which tries other points too, for inputs in bulk.
+std::vector<std::pair<SceneObject*, Vec2>> ControlsReachableAtTheirCentre();
 // The texts of the labels among them.
 std::vector<std::string> VisibleTexts();
 

@@ -51,6 +51,8 @@ constexpr std::string_view kOfflineErrors[] = {
     "Trying to Update notifications from firestore",
     "Cannot update user data on firestore",
     "lost its connection",
+    // No ad loads offline, and an interstitial that was to come is called off.
+    "Interstitial: Canceled due to failed to show",
     // A sign-in that failed is not tried again until the next launch.
     "Firebase Login Exception",
     "not signed in",

@@ -124,6 +124,24 @@ TEST_F(ConsentJourney, InCaliforniaTheNoticeComesAtEachRunAndAWithdrawalAsksAgai
   EXPECT_FALSE(CanTap("GiveConsent"));
 }
 
+// The question outlives the window that asked it, closed as it was still opening, and the answer
+// still counts.
+TEST_F(ConsentJourney, AWithdrawalAskedAsTheAboutPopupClosesStillCounts) {
+  Launch();
+  Tap("Menu");
+  Wait(0.3);
+  Do("tap About");
+  Wait(0.5);
+  Do("tap AboutUs/Close");
+  Do("tap WithdrawConsent");
+  Wait(1);
+  EXPECT_THAT(Windows(), testing::ElementsAre("ConfirmationPopup"));
+  Tap("btnYes");
+  WaitFor("Play|SeeCards");
+  Wait(2);
+  EXPECT_THAT(Posted(), testing::ElementsAre(false));
+}
+
 TEST_F(ConsentJourney, ElsewhereConsentIsAssumedEvenAfterAWithdrawal) {
   Launch();
   WaitFor("Play");

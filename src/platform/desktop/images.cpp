@@ -4,7 +4,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/desktop/sdl.h"
+#include "platform/desktop/image_surface.h"
 
 namespace Jorvane::desktop {
 namespace {
@@ -23,10 +23,16 @@ Surface Load(std::string_view file) {
 
 }  // namespace
 
-std::shared_ptr<Texture> DecodePixels(std::string_view file) {
-  const Surface loaded = Load(file);
+Surface DecodeSurface(std::string_view file) {
+  Surface loaded = Load(file);
   if (!loaded || std::max(loaded->w, loaded->h) > kLongestSide) return nullptr;
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  // Most files are RGBA already, and a copy of a whole atlas page is not free.
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+std::shared_ptr<Texture> DecodePixels(std::string_view file) {
+  const Surface rgba = DecodeSurface(file);
   if (!rgba) return nullptr;
 
   auto texture = std::make_shared<Texture>();

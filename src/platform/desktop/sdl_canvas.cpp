@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/desktop/images.h"
+#include "platform/desktop/image_surface.h"
 #include "platform/engine/engine_log.h"
 
 namespace Jorvane::desktop {
@@ -13,6 +13,14 @@ SDL_Rect ToPixels(RectF world, float screenHeight) {
   const int left = round(world.x);
   const int top = round(screenHeight - world.Max().y);
   return {left, top, round(world.Max().x) - left, round(screenHeight - world.y) - top};
+}
+
+// Whether the copy can take the texture's new pixels as it is.
+bool Fits(SDL_Texture& copy, const Texture& texture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(&copy, nullptr, nullptr, &width, &height);
+  return texture.encoded.empty() && width == texture.width && height == texture.height &&
+         texture.pixels.size() == std::size_t{4} * width * height;
 }
 
 }  // namespace
@@ -67,7 +75,11 @@ void SdlCanvas::Draw(const DrawBatch& batch, float screenHeight) {
 SDL_Texture* SdlCanvas::CopyOf(const std::shared_ptr<const Texture>& texture) {
   const auto [entry, isNew] = uploads_.try_emplace(texture.get());
   Upload& upload = entry->second;
-  if (isNew || upload.version != texture->version) {
+  if (!isNew && upload.version != texture->version && upload.copy && Fits(*upload.copy, *texture)) {
+    // A page of glyphs grows by a few each frame: its copy is refilled rather than made anew.
+    upload.version = texture->version;
+    SDL_UpdateTexture(upload.copy.get(), nullptr, texture->pixels.data(), 4 * texture->width);
+  } else if (isNew || upload.version != texture->version) {
     upload = {texture, texture->version, nullptr};
     RunGuarded([&] { upload.copy = MakeCopy(*texture); });
   }
@@ -76,19 +88,26 @@ SDL_Texture* SdlCanvas::CopyOf(const std::shared_ptr<const Texture>& texture) {
 
 Owned<SDL_Texture, SDL_DestroyTexture> SdlCanvas::MakeCopy(const Texture& texture) const {
   if (!texture.encoded.empty()) {
-    const auto decoded = DecodePixels(texture.encoded);
+    // Uploaded straight from the decoder's pixels, which are dropped as soon as the driver has
+    // its copy.
+    const Surface decoded = DecodeSurface(texture.encoded);
     if (!decoded) throw std::runtime_error("Cannot decode a texture");
-    return MakeCopy(*decoded);
+    return MakeCopy(decoded->w, decoded->h, decoded->pixels, decoded->pitch);
   }
   const int pitch = 4 * texture.width;
   if (texture.pixels.size() != static_cast<std::size_t>(pitch) * texture.height) {
     throw std::logic_error("A texture's pixels do not match its size");
   }
-  Owned<SDL_Texture, SDL_DestroyTexture> copy(SDL_CreateTexture(
-      Get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
+  return MakeCopy(texture.width, texture.height, texture.pixels.data(), pitch);
+}
+
+Owned<SDL_Texture, SDL_DestroyTexture> SdlCanvas::MakeCopy(int width, int height,
+                                                           const void* pixels, int pitch) const {
+  Owned<SDL_Texture, SDL_DestroyTexture> copy(
+      SDL_CreateTexture(Get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!copy) throw SdlError("create a texture");
   SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
-  SDL_UpdateTexture(copy.get(), nullptr, texture.pixels.data(), pitch);
+  SDL_UpdateTexture(copy.get(), nullptr, pixels, pitch);
   return copy;
 }
 

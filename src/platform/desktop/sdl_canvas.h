@@ -33,6 +33,9 @@ class SdlCanvas {
   void Draw(const DrawBatch& batch, float screenHeight);
   SDL_Texture* CopyOf(const std::shared_ptr<const Texture>& texture);
   Owned<SDL_Texture, SDL_DestroyTexture> MakeCopy(const Texture& texture) const;
+  // Of RGBA bytes with straight alpha, top row first.
+  Owned<SDL_Texture, SDL_DestroyTexture> MakeCopy(int width, int height, const void* pixels,
+                                                  int pitch) const;
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   std::map<const Texture*, Upload> uploads_;

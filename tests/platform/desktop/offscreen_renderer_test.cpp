@@ -69,6 +69,14 @@ TEST_F(OffscreenRendererTest, FiltersTexturesAndFollowsTheirVersionAndLifetime) 
   renderer.Present({Everywhere(kWhite, texture)});
   EXPECT_EQ(PixelAt(0, 0), kBlue);
 
+  // A new version of another size.
+  *texture = Texture{.width = 1,
+                     .height = 1,
+                     .pixels = {kWhite.begin(), kWhite.end()},
+                     .version = texture->version + 1};
+  renderer.Present({Everywhere(kWhite, texture)});
+  EXPECT_EQ(PixelAt(0, kSide - 1), kWhite);
+
   // Two textures, one after the other, at one address.
   Texture place;
   for (const Rgba& color : {kRed, kWhite}) {

@@ -58,8 +58,10 @@ std::string Aes256Cbc::Decrypt(std::string_view encrypted) const {
 std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations,
                            std::size_t size) {
   std::string derived(size, '\0');
-  Check(PKCS5_PBKDF2_HMAC_SHA1(password.data(), Size(password), In(salt), Size(salt), iterations,
-                               Size(derived), Out(derived)),
+  // The length goes with the pointer, so the text need not end in a null.
+  Check(PKCS5_PBKDF2_HMAC_SHA1(
+            password.data(),  // NOLINT(bugprone-suspicious-stringview-data-usage)
+            Size(password), In(salt), Size(salt), iterations, Size(derived), Out(derived)),
         "The key cannot be derived");
   return derived;
 }

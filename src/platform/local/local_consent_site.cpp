@@ -78,7 +78,7 @@ WebResponse Get(const Backend& backend, const Url& url) {
 
 }  // namespace
 
-LocalWeb::Site ConsentSite(std::shared_ptr<Backend> backend) {
+LocalWeb::Site ConsentSite(const std::shared_ptr<Backend>& backend) {
   return [backend](const sdk::WebRequest& request, const Url& url) {
     if (request.Header("ApiKey").empty()) return WebResponse::Answer(403);
     return request.method == "POST" ? Post(*backend, url, request.body) : Get(*backend, url);

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<SizeWishes> MeasureAll(const std::vector<SceneObject*>& objects, Axis axis) {
   std::vector<SizeWishes> wishes;
+  wishes.reserve(objects.size());
   for (const SceneObject* object : objects) wishes.push_back(MeasureObject(*object, axis));
   return wishes;
 }

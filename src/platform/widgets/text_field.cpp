@@ -37,7 +37,7 @@ std::u32string Typeable(std::string_view text, bool multiline) {
 
 }  // namespace
 
-void TextField::SetText(std::string text) {
+void TextField::SetText(const std::string& text) {
   Replace(0, LengthOf(text_), Typeable(text, multiline));
 }
 

@@ -25,7 +25,7 @@ class TextField : public Selectable {
   Event<const std::string&> onEndEdit;
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string text);
+  void SetText(const std::string& text);
 
   bool IsFocused() const;
   void Focus();

@@ -23,7 +23,7 @@ class Parser {
     graph_.root = Read<ObjectId>();
     Read<std::int32_t>();  // the id of the call headers
     Require(Read<std::int32_t>() == 1 && Read<std::int32_t>() == 0, "Unknown stream version");
-    for (RecordType type; (type = NextRecord()) != RecordType::MessageEnd;) ReadValue(type, 0);
+    for (RecordType type{}; (type = NextRecord()) != RecordType::MessageEnd;) ReadValue(type, 0);
     return std::move(graph_);
   }
 
@@ -115,7 +115,7 @@ class Parser {
   }
 
   RecordType NextRecord() {
-    RecordType type;
+    RecordType type{};
     while ((type = Read<RecordType>()) == RecordType::Library) {
       Read<std::int32_t>();
       ReadText();

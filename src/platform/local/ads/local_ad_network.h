@@ -78,7 +78,7 @@ class LocalAdNetwork final : public sdk::Appodeal, public Tracked {
   Task<> ShowRewardedVideo(std::string placement);
 
   template <typename Listener, typename... Parameters, typename... Args>
-  void Tell(Listener* listener, void (Listener::*callback)(Parameters...), Args... args) {
+  void Tell(Listener* listener, void (Listener::*callback)(Parameters...), const Args&... args) {
     if (listener) Deliver([=] { (listener->*callback)(args...); });
   }
   void Deliver(std::function<void()> call);

@@ -127,7 +127,8 @@ void SampleAd::PlayVideo(double seconds) {
   progress_ = AddShape(track.Object(), "Progress", kAmber, {Shape::kRound});
 
   ShowProgress(0, seconds);
-  tween::Animate(Object(), seconds, [this, seconds](float t) { ShowProgress(t, seconds); })
+  tween::Animate(Object(), static_cast<float>(seconds),
+                 [this, seconds](float t) { ShowProgress(t, seconds); })
       .Unscaled()
       .OnComplete([this] { onFinished.Raise(); });
 }

@@ -53,7 +53,7 @@ SceneObject& AddPanel(SceneObject& root) {
 }
 
 SceneObject& DialogTemplate(SceneObject& parent, const PurchaseTexts& texts,
-                            TaskSource<bool> answer) {
+                            const TaskSource<bool>& answer) {
   SceneObject& root = parent.AddChild("AppStore");
   root.Add<Canvas>(kOverTheApp).SetScaleFactor(std::max(Screen::Dpi() / kPointsAnInch, 1.f));
 

@@ -16,14 +16,15 @@ using OnError = PlayFabCallback<PlayFabError>;
 
 class LocalPlayFab final : public PlayFabClientAPI, public Tracked {
  public:
-  explicit LocalPlayFab(std::shared_ptr<Backend> backend) : backend_(backend), title_(backend) {}
+  explicit LocalPlayFab(const std::shared_ptr<Backend>& backend)
+      : backend_(backend), title_(backend) {}
 
   bool IsClientLoggedIn() const override { return title_.HasSession(); }
 
   void LoginWithCustomID(const LoginWithCustomIDRequest& request,
                          PlayFabCallback<LoginResult> onResult, OnError onError) override {
     Send("LoginWithCustomID", request, onResult, onError,
-         [=, this] { return title_.Login(request); });
+         [this, request] { return title_.Login(request); });
   }
 
   void GetPlayerProfile(const GetPlayerProfileRequest& request,
@@ -36,7 +37,7 @@ class LocalPlayFab final : public PlayFabClientAPI, public Tracked {
   void UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request,
                                   PlayFabCallback<UpdateUserTitleDisplayNameResult> onResult,
                                   OnError onError) override {
-    Send("UpdateUserTitleDisplayName", request, onResult, onError, [=, this] {
+    Send("UpdateUserTitleDisplayName", request, onResult, onError, [this, request] {
       title_.Rename(request.DisplayName);
       return UpdateUserTitleDisplayNameResult{request.DisplayName};
     });
@@ -45,7 +46,7 @@ class LocalPlayFab final : public PlayFabClientAPI, public Tracked {
   void GetPlayerStatistics(const GetPlayerStatisticsRequest& request,
                            PlayFabCallback<GetPlayerStatisticsResult> onResult,
                            OnError onError) override {
-    Send("GetPlayerStatistics", request, onResult, onError, [=, this] {
+    Send("GetPlayerStatistics", request, onResult, onError, [this, request] {
       return GetPlayerStatisticsResult{title_.Statistics(request.StatisticNames)};
     });
   }
@@ -53,7 +54,7 @@ class LocalPlayFab final : public PlayFabClientAPI, public Tracked {
   void UpdatePlayerStatistics(const UpdatePlayerStatisticsRequest& request,
                               PlayFabCallback<UpdatePlayerStatisticsResult> onResult,
                               OnError onError) override {
-    Send("UpdatePlayerStatistics", request, onResult, onError, [=, this] {
+    Send("UpdatePlayerStatistics", request, onResult, onError, [this, request] {
       title_.UpdateStatistics(request.Statistics);
       return UpdatePlayerStatisticsResult{};
     });
@@ -62,12 +63,12 @@ class LocalPlayFab final : public PlayFabClientAPI, public Tracked {
   void GetUserData(const GetUserDataRequest& request, PlayFabCallback<GetUserDataResult> onResult,
                    OnError onError) override {
     Send("GetUserData", request, onResult, onError,
-         [=, this] { return title_.UserData(request.Keys); });
+         [this, request] { return title_.UserData(request.Keys); });
   }
 
   void UpdateUserData(const UpdateUserDataRequest& request,
                       PlayFabCallback<UpdateUserDataResult> onResult, OnError onError) override {
-    Send("UpdateUserData", request, onResult, onError, [=, this] {
+    Send("UpdateUserData", request, onResult, onError, [this, request] {
       title_.UpdateUserData(request.Data);
       return UpdateUserDataResult{};
     });
@@ -88,27 +89,29 @@ class LocalPlayFab final : public PlayFabClientAPI, public Tracked {
   void AddUserVirtualCurrency(const AddUserVirtualCurrencyRequest& request,
                               PlayFabCallback<ModifyUserVirtualCurrencyResult> onResult,
                               OnError onError) override {
-    Send("AddUserVirtualCurrency", request, onResult, onError,
-         [=, this] { return title_.ChangeBalance(request.VirtualCurrency, request.Amount, 1); });
+    Send("AddUserVirtualCurrency", request, onResult, onError, [this, request] {
+      return title_.ChangeBalance(request.VirtualCurrency, request.Amount, 1);
+    });
   }
 
   void SubtractUserVirtualCurrency(const SubtractUserVirtualCurrencyRequest& request,
                                    PlayFabCallback<ModifyUserVirtualCurrencyResult> onResult,
                                    OnError onError) override {
-    Send("SubtractUserVirtualCurrency", request, onResult, onError,
-         [=, this] { return title_.ChangeBalance(request.VirtualCurrency, request.Amount, -1); });
+    Send("SubtractUserVirtualCurrency", request, onResult, onError, [this, request] {
+      return title_.ChangeBalance(request.VirtualCurrency, request.Amount, -1);
+    });
   }
 
   void GetLeaderboard(const GetLeaderboardRequest& request,
                       PlayFabCallback<GetLeaderboardResult> onResult, OnError onError) override {
     Send("GetLeaderboard", request, onResult, onError,
-         [=, this] { return title_.Leaderboard(request); });
+         [this, request] { return title_.Leaderboard(request); });
   }
 
   void GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest& request,
                                   PlayFabCallback<GetLeaderboardAroundPlayerResult> onResult,
                                   OnError onError) override {
-    Send("GetLeaderboardAroundPlayer", request, onResult, onError, [=, this] {
+    Send("GetLeaderboardAroundPlayer", request, onResult, onError, [this, request] {
       return title_.LeaderboardAroundPlayer(request.StatisticName, request.MaxResultsCount);
     });
   }
@@ -117,31 +120,31 @@ class LocalPlayFab final : public PlayFabClientAPI, public Tracked {
                             PlayFabCallback<GetLeaderboardResult> onResult,
                             OnError onError) override {
     Send("GetFriendLeaderboard", request, onResult, onError,
-         [=, this] { return title_.FriendLeaderboard(request); });
+         [this, request] { return title_.FriendLeaderboard(request); });
   }
 
   void GetTitleData(const GetTitleDataRequest& request,
                     PlayFabCallback<GetTitleDataResult> onResult, OnError onError) override {
     Send("GetTitleData", request, onResult, onError,
-         [=, this] { return GetTitleDataResult{title_.TitleData(request.Keys)}; });
+         [this, request] { return GetTitleDataResult{title_.TitleData(request.Keys)}; });
   }
 
   void GetCatalogItems(const GetCatalogItemsRequest& request,
                        PlayFabCallback<GetCatalogItemsResult> onResult, OnError onError) override {
     Send("GetCatalogItems", request, onResult, onError,
-         [=, this] { return GetCatalogItemsResult{title_.Catalog(request.CatalogVersion)}; });
+         [this, request] { return GetCatalogItemsResult{title_.Catalog(request.CatalogVersion)}; });
   }
 
   void GetStoreItems(const GetStoreItemsRequest& request,
                      PlayFabCallback<GetStoreItemsResult> onResult, OnError onError) override {
     Send("GetStoreItems", request, onResult, onError,
-         [=, this] { return GetStoreItemsResult{title_.Store(request.StoreId)}; });
+         [this, request] { return GetStoreItemsResult{title_.Store(request.StoreId)}; });
   }
 
  private:
   template <typename Request, typename Result, typename Serve>
-  void Send(std::string call, const Request& request, PlayFabCallback<Result> onResult,
-            OnError onError, Serve serve) {
+  void Send(std::string call, const Request& request, const PlayFabCallback<Result>& onResult,
+            OnError onError, const Serve& serve) {
     Json args = Json::object();
     if constexpr (!std::is_empty_v<Request>) args = ToJson(request);
     const bool isAllowed = IsClientLoggedIn() || std::is_same_v<Result, LoginResult>;
@@ -181,8 +184,8 @@ class LocalPlayFab final : public PlayFabClientAPI, public Tracked {
 
 }  // namespace
 
-std::shared_ptr<sdk::PlayFabClientAPI> MakeLocalPlayFab(std::shared_ptr<Backend> backend) {
-  return std::make_shared<LocalPlayFab>(std::move(backend));
+std::shared_ptr<sdk::PlayFabClientAPI> MakeLocalPlayFab(const std::shared_ptr<Backend>& backend) {
+  return std::make_shared<LocalPlayFab>(backend);
 }
 
 }  // namespace Jorvane::local

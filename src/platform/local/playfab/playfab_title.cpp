@@ -115,7 +115,8 @@ sdk::ModifyUserVirtualCurrencyResult PlayFabTitle::ChangeBalance(const std::stri
                                                                  int amount, int sign) {
   if (amount < 0) throw Refusal(InvalidParams, "The amount is negative");
   Account player = Player();
-  const std::int64_t balance = std::int64_t{player.balances[currency]} + sign * amount;
+  const std::int64_t balance =
+      std::int64_t{player.balances[currency]} + std::int64_t{sign} * amount;
   if (!std::in_range<int>(balance)) throw Refusal(InvalidParams, "The balance is out of range");
 
   player.balances[currency] = static_cast<int>(balance);

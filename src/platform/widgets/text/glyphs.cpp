@@ -64,7 +64,7 @@ class Atlas {
   void StartPage() {
     if (pageCount_++ % kMostPages == 0) pictures_.clear();
     page_ = std::make_shared<Texture>(Texture{.width = kPageSize, .height = kPageSize});
-    page_->pixels.assign(4 * kPageSize * kPageSize, 255);
+    page_->pixels.assign(std::size_t{4} * kPageSize * kPageSize, 255);
     for (std::size_t alpha = 3; alpha < page_->pixels.size(); alpha += 4) page_->pixels[alpha] = 0;
     x_ = y_ = shelfHeight_ = 0;
   }

@@ -103,7 +103,6 @@ void JV_AbstractShowable::AnimateShow(bool hideBlocker) {
   CancelTweens();
   FixInitialPosition(showTransitionAnimation, /*showing=*/true);
   animatingShowing_ = true;
-  parent->blocksHits = true;
   parent->Object().SetActive(true);
 
   if (blocker && !hideBlocker) {
@@ -119,8 +118,6 @@ void JV_AbstractShowable::AnimateHide() {
   if (!shown_) return OnAnimateHideCompleted();
   FixInitialPosition(hideTransitionAnimation, /*showing=*/false);
   animatingHiding_ = true;
-  // What is leaving answers no finger: a tap goes to whatever it uncovers.
-  parent->blocksHits = false;
 
   if (blocker) blockerTween_ = tween::Fade(*blocker, 0, hideAnimationDuration).Eased(Ease::OutCirc);
   if (hideTransitionAnimation == None) return OnAnimateHideCompleted();

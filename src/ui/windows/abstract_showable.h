@@ -27,7 +27,7 @@ class JV_AbstractShowable : public Component {
 
   // Does nothing for a window that is shown or on its way in.
   void Show();
-  // A window that is still on its way in disappears at once; one on its way out takes no taps.
+  // A window that is still on its way in disappears at once.
   void Hide();
 
   bool shown() const { return shown_; }

@@ -22,17 +22,37 @@ namespace Jorvane {
 namespace {
 
 constexpr int kRefreshSeconds = 3600;
-// Far beyond any schedule, and near enough that no delivery date overflows.
+// Far beyond any schedule, and near enough that no delivery date overflows. An interval's days are
+// held to the same bound.
 constexpr int kLongestRepeatDays = 365;
 constexpr int kMostHoursAhead = 7 * 24;
 
-int Clamped(RCJorvaneInternal key, int value, int low, int high) {
+// `what` names the value in the warning.
+int Clamped(std::string_view what, int value, int low, int high) {
   const int clamped = std::clamp(value, low, high);
   if (clamped != value) {
     JV_NotificationController::instance().LogWarning(
-        fmt::format("{} {} is out of range; {} is used", EnumName(key), value, clamped));
+        fmt::format("{} {} is out of range; {} is used", what, value, clamped));
   }
   return clamped;
+}
+
+int Clamped(RCJorvaneInternal key, int value, int low, int high) {
+  return Clamped(EnumName(key), value, low, high);
+}
+
+// An interval comes some days after the one before it: a served count below none or beyond a year
+// is damage, and left as it is it would overflow the day count.
+std::map<std::string, NotificationSchedule> WithDaysInRange(
+    std::map<std::string, NotificationSchedule> schedules) {
+  for (auto& [segment, schedule] : schedules) {
+    for (NotificationInterval& interval : schedule.intervals) {
+      interval.daysAfter = Clamped(
+          fmt::format("{} {} daysAfter", EnumName(RCJorvaneInternal::RCJV_NOTIF_SEGMENTS), segment),
+          interval.daysAfter, 0, kLongestRepeatDays);
+    }
+  }
+  return schedules;
 }
 
 int RemoteNumber(RCJorvaneInternal key) {
@@ -62,7 +82,9 @@ JV_NotificationController::notificationSegmentSchedules() {
   if (text.empty()) return builtIn();
   try {
     // "null" says no more than an empty text.
-    if (auto schedules = FromJsonText<std::optional<Schedules>>(text)) return std::move(*schedules);
+    if (auto schedules = FromJsonText<std::optional<Schedules>>(text)) {
+      return WithDaysInRange(std::move(*schedules));
+    }
     return builtIn();
   } catch (const JsonError& error) {
     instance().LogException(std::runtime_error(

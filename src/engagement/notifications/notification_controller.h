@@ -19,7 +19,8 @@ namespace Jorvane {
 // reminder keeps moving ahead of a player who is playing.
 class JV_NotificationController : public BaseService<JV_NotificationController> {
  public:
-  // From remote config, read afresh every time. The schedules go by the segment's name.
+  // From remote config, read afresh every time. The schedules go by the segment's name; the numbers
+  // are held in range, with a warning.
   static std::map<std::string, NotificationSchedule> notificationSegmentSchedules();
   static int minHoursThreshold();
   static int repeatIntervalLimit();

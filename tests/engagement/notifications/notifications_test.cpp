@@ -210,6 +210,18 @@ TEST_F(NotificationsTest, ANullScheduleIsTheBuiltInOneAndNumbersOutOfRangeAreCla
   EXPECT_EQ(CountLogged("is out of range"), 2);
 }
 
+TEST_F(NotificationsTest, AServedIntervalTakesNoneToAYearOfDays) {
+  ServeSchedule(R"([{"daysAfter": -2147483648, "categories": "A"},
+                    {"daysAfter": 2147483647, "categories": "A"},
+                    {"daysAfter": 2147483647, "categories": "A"}])");
+  Start(true, Morning);
+  // The first one moves on to tomorrow morning, as a first of no days does.
+  EXPECT_THAT(ScheduledDays(), ElementsAre(1, 366, 731));
+  EXPECT_EQ(CountLogged("RCJV_NOTIF_SEGMENTS Install daysAfter 2147483647 is out of range; 365"),
+            2);
+  EXPECT_EQ(CountLogged("daysAfter -2147483648 is out of range; 0 is used"), 1);
+}
+
 TEST_F(NotificationsTest, FirestoresActiveTextsReplaceTheShippedOnesForGood) {
   ServeSchedule(R"([{"daysAfter": 1, "categories": "A"}])");
   ServeCategory("A", R"({"categoryName": "News"})");

@@ -1,6 +1,9 @@
 #include "game/flow/cheat_manager.h"
 
+#include <fmt/format.h>
+
 #include "app/adapter/jorvane_adapter.h"
+#include "core/log/debug.h"
 #include "core/remote_config/keys.h"
 #include "core/remote_config/remote_config.h"
 #include "game/flow/game.h"
@@ -22,8 +25,15 @@ constexpr struct {
                {"Hint", RCGameKeys::RCG_Cheat_4_Gems_Cost},
                {"Reshuffle", RCGameKeys::RCG_Cheat_5_Gems_Cost}};
 
+// A price that is no number costs nothing, and so does a negative one, which is damaged too: it
+// would pay nothing and count as gems given back.
 int ConfiguredCost(int cheat) {
-  return RemoteConfig::GetRCValueForGeneric(kCheats[cheat].priceKey, 0);
+  constexpr int kFallback = 0;
+  const RCGameKeys key = kCheats[cheat].priceKey;
+  const int price = RemoteConfig::GetRCValueForGeneric(key, kFallback);
+  if (price >= 0) return price;
+  Debug::LogWarning(fmt::format("{} {} is no price; {} is used", EnumName(key), price, kFallback));
+  return kFallback;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "platform/formats/files.h"
 #include "support/cards.h"
 #include "support/table_fixture.h"
+#include "userdata/statistics/user_statistics.h"
+#include "userdata/user_data.h"
 
 namespace Spades {
 namespace {
@@ -13,7 +15,9 @@ using namespace Jorvane;
 
 class GameTest : public TableTest {
  protected:
-  GameTest() { Press("Play"); }
+  explicit GameTest(std::string_view remoteConfig = "{}") : TableTest({}, remoteConfig) {
+    Press("Play");
+  }
 
   static std::vector<Card> Hand(int seat = kHumanSeat) { return game().players[seat].hand; }
 
@@ -81,6 +85,32 @@ TEST_F(GameTest, ACheatThatCannotBePaidForChangesNothing) {
 
   player.interruptions.push_back("Close");
   EXPECT_EQ(player.WaitForPrompt(), Prompt::Card);
+}
+
+class DamagedPrice : public GameTest {
+ protected:
+  DamagedPrice() : GameTest(R"({"RCG_Cheat_1_Gems_Cost": "-7"})") {}
+};
+
+TEST_F(DamagedPrice, ANegativePriceIsFreeAndTakesNothingOffTheGemsSpent) {
+  using enum UserGameStatisticType;
+  const auto statistic = [](UserGameStatisticType type) {
+    return UserData::userStats().GetStatValue(type, 0);
+  };
+  player.PlayUntil(Prompt::Card);
+  const std::string before = Position();
+  player.PlayCards(1);
+  SetGems(5);
+  const int spent = statistic(GemsSpent);
+  const int used = statistic(Power_Used);
+  Press("Undo");
+  player.WaitForPrompt();
+
+  EXPECT_EQ(Position(), before);
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_EQ(statistic(GemsSpent), spent);
+  EXPECT_EQ(statistic(Power_Used), used + 1);
+  EXPECT_GE(CountLogged("RCG_Cheat_1_Gems_Cost -7 is no price; 0 is used"), 1);
 }
 
 TEST_F(GameTest, ARestartDealsTheSameCardsAndTakesBackOnlyAScoredRound) {

@@ -8,8 +8,10 @@
 #include "platform/engine/preferences.h"
 #include "platform/local/embedded_services.h"
 #include "screens/dialog_canvas_fixture.h"
+#include "support/stored_player.h"
 #include "ui/dialogs/dialog_canvas_controller.h"
 #include "userdata/statistics/user_statistics.h"
+#include "userdata/user_data_events.h"
 #include "userdata/version_migrator.h"
 #include "userdata/wallet/user_wallet.h"
 
@@ -132,6 +134,30 @@ TEST_F(AdapterTest, GemsWonCountAsWonAndReachEveryDisplay) {
   EXPECT_EQ(Statistic(GemsWon), 10);
   EXPECT_EQ(Statistic(GemsPurchased), 0);
   EXPECT_THAT(changes, ElementsAre(10));
+}
+
+// A kill may fall between the two saves: what it leaves must never count gems that the wallet
+// lacks.
+TEST_F(AdapterTest, GemsGivenAreSavedInTheWalletBeforeTheStatisticsCountThem) {
+  UserData::wallet().Save();
+  statistics().Save();
+  StoredPlayer before = ReadStoredPlayer(DataFolder());
+  const int wonBefore = before.counts["GemsWon"];
+  int looks = 0;
+  const auto expectTheWalletToCoverTheCount = [&](auto&&...) {
+    StoredPlayer now = ReadStoredPlayer(DataFolder());
+    EXPECT_LE(now.counts["GemsWon"] - wonBefore, *now.gems - *before.gems);
+    ++looks;
+  };
+  // Just before the wallet is written, and just after.
+  UserDataEvents::OnVCAmountChanged.Subscribe(adapter, expectTheWalletToCoverTheCount);
+  UserWallet::OnUploadWanted.Subscribe(adapter, expectTheWalletToCoverTheCount);
+  adapter.AddVCToPlayer(10, JV_GemReceiveReason::Won);
+  EXPECT_EQ(looks, 2);
+
+  StoredPlayer after = ReadStoredPlayer(DataFolder());
+  EXPECT_EQ(*after.gems, *before.gems + 10);
+  EXPECT_EQ(after.counts["GemsWon"], wonBefore + 10);
 }
 
 TEST_F(AdapterTest, CheatsAreFreeWithGemsOffAndOtherwiseNeedTheirPrice) {

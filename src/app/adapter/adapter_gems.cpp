@@ -33,8 +33,10 @@ VirtualCurrency& JorvaneAdapter::GetMainCurrency() {
 
 void JorvaneAdapter::AddVCToPlayer(int vcAmount, JV_GemReceiveReason reason) {
   AddToStatistic(StatisticOf(reason), vcAmount);
-  userStatistics().Save();
+  // The wallet is written first, as when gems are spent: an end between the two writes then leaves
+  // the player the gems, short only of their count.
   wallet().AddToCurrency(GetMainCurrency().shortCode, vcAmount, true);
+  userStatistics().Save();
 }
 
 void JorvaneAdapter::RemoveVCFromPlayer(int vcAmount) {

@@ -97,18 +97,21 @@ TEST_F(AdapterTest, OnlyAGameAgainstTheComputerHasAnAILevel) {
 }
 
 TEST_F(AdapterTest, OnlyAWonGameAgainstTheComputerPaysItsBonus) {
+  const std::string builtIn(GetStringValue(RCJorvaneInternal::RCJV_BONUS_WIN_GAME));
   const struct {
     GameStartedType type;
     bool won;
+    std::string served;
     int bonus;
-  } cases[] = {{GameStartedType::VsRobot, true, 10},
-               {GameStartedType::VsRobot, false, 0},
-               {GameStartedType::Solo, true, 0}};
-  remoteConfig["RCJV_BONUS_WIN_GAME"] =
-      std::string(GetStringValue(RCJorvaneInternal::RCJV_BONUS_WIN_GAME));
+  } cases[] = {{GameStartedType::VsRobot, true, builtIn, 10},
+               {GameStartedType::VsRobot, false, builtIn, 0},
+               {GameStartedType::Solo, true, builtIn, 0},
+               {GameStartedType::VsRobot, true, "-7", 0}};
   const std::string pending = GetGameModePendingAlias(0);
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << EnumName(c.type) << (c.won ? " won" : " lost"));
+    SCOPED_TRACE(testing::Message()
+                 << EnumName(c.type) << (c.won ? " won" : " lost") << " with " << c.served);
+    remoteConfig["RCJV_BONUS_WIN_GAME"] = c.served;
     adapter.launchedGame = {.gameType = c.type, .gameModeIndex = 0};
     adapter.GameStateSaved();
     adapter.GameAborted();
@@ -121,6 +124,7 @@ TEST_F(AdapterTest, OnlyAWonGameAgainstTheComputerPaysItsBonus) {
     EXPECT_EQ(Gems(), gems + c.bonus);
     EXPECT_EQ(Statistic(GemsWon), won + c.bonus);
   }
+  EXPECT_EQ(CountLogged("RCJV_BONUS_WIN_GAME -7 is no bonus; none is given"), 1);
 }
 
 TEST_F(AdapterTest, GemsWonCountAsWonAndReachEveryDisplay) {

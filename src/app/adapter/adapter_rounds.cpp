@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "app/adapter/jorvane_adapter.h"
+#include "core/log/debug.h"
 #include "core/remote_config/remote_config.h"
 #include "engagement/analytics/analytics_manager.h"
 #include "engagement/conditions/condition_controller.h"
@@ -109,7 +112,12 @@ void JorvaneAdapter::GameCompleted(int score, int durationSeconds, bool won) {
   userStatistics().GameCompleted(launchedGame.gameType, launchedGame.gameModeIndex, score,
                                  durationSeconds, won);
   if (won && launchedGame.gameType == GameStartedType::VsRobot) {
-    AddVCToPlayer(RemoteInt(RCJV_BONUS_WIN_GAME, 0), JV_GemReceiveReason::Won);
+    // A negative bonus is damaged: the wallet would take nothing, and the gems won would go down.
+    if (const int bonus = RemoteInt(RCJV_BONUS_WIN_GAME, 0); bonus >= 0) {
+      AddVCToPlayer(bonus, JV_GemReceiveReason::Won);
+    } else {
+      Debug::LogWarning(fmt::format("RCJV_BONUS_WIN_GAME {} is no bonus; none is given", bonus));
+    }
   }
   JV_AnalyticsManager::instance().OnGameCompleted();
 }

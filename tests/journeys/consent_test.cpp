@@ -124,21 +124,32 @@ TEST_F(ConsentJourney, InCaliforniaTheNoticeComesAtEachRunAndAWithdrawalAsksAgai
   EXPECT_FALSE(CanTap("GiveConsent"));
 }
 
-// The question outlives the window that asked it, closed as it was still opening, and the answer
-// still counts.
-TEST_F(ConsentJourney, AWithdrawalAskedAsTheAboutPopupClosesStillCounts) {
+// A popup that is closing has given its answer: its button asks nothing more, whether the popup
+// was closed or the withdrawal it asked for takes the player to the consent screen.
+TEST_F(ConsentJourney, TheAboutPopupAsksNothingMoreOnItsWayOut) {
   Launch();
   Tap("Menu");
-  Wait(0.3);
-  Do("tap About");
+  Tap("About");
+  WaitFor("WithdrawConsent");
+  const Json spot = Nodes("WithdrawConsent").front()["tap"];
+  const std::string tapWithdraw = fmt::format("tap {} {}", spot[0].dump(), spot[1].dump());
+  const auto asked = [this] { return CountLogged("Dialog for Withdraw"); };
+
   Wait(0.5);
   Do("tap AboutUs/Close");
-  Do("tap WithdrawConsent");
+  Do(tapWithdraw);
   Wait(1);
-  EXPECT_THAT(Windows(), testing::ElementsAre("ConfirmationPopup"));
-  Tap("btnYes");
+  EXPECT_THAT(Windows(), Not(Contains("ConfirmationPopup")));
+  EXPECT_EQ(asked(), 0);
+
+  // The answer closes it too, as the consent screen comes, and the button asks no second time.
+  WaitFor("Menu");
+  WithdrawFromTheAboutPopup();
+  Do(tapWithdraw);
   WaitFor("Play|SeeCards");
   Wait(2);
+  EXPECT_THAT(Windows(), Not(Contains("ConfirmationPopup")));
+  EXPECT_EQ(asked(), 1);
   EXPECT_THAT(Posted(), testing::ElementsAre(false));
 }
 

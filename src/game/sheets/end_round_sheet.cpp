@@ -60,8 +60,6 @@ void UIEndRoundScorePopUp::OnClickNewGame() {
 }
 
 void UIEndRoundScorePopUp::OnClickRestart() {
-  // A sheet on its way out has had its answer, and must not charge for another.
-  if (animatingHiding()) return;
   Game::Manager->cheatManager->TryRestartRound([this](bool paid) { OnRestartAvailable(paid); });
 }
 

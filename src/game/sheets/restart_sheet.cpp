@@ -51,8 +51,6 @@ void UIRestartPopUp::OnBeforeShow() {
 }
 
 void UIRestartPopUp::OnClickRestart() {
-  // A sheet on its way out has had its answer, and must not charge for another.
-  if (animatingHiding()) return;
   Game::Manager->cheatManager->TryRestartRound([this](bool paid) { OnRestartSucceed(paid); });
 }
 

@@ -20,4 +20,12 @@ void FadeGroup::SetInteractable(bool interactable) {
   }
 }
 
+bool InputReaches(const SceneObject& object) {
+  for (const SceneObject* at = &object; at; at = at->Parent()) {
+    const auto* group = at->Get<FadeGroup>();
+    if (group && group->IsEnabled() && !group->takesInput) return false;
+  }
+  return true;
+}
+
 }  // namespace Jorvane

@@ -11,6 +11,9 @@ class FadeGroup : public Component {
 
   // When false, hits pass through to whatever is behind. Opacity has no say in this.
   bool blocksHits = true;
+  // When false, a hit that lands inside reaches nothing: neither the controls here nor what is
+  // behind them. The controls look as they did, which suits what is on its way off the screen.
+  bool takesInput = true;
 
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha);
@@ -23,5 +26,8 @@ class FadeGroup : public Component {
   float alpha_;
   bool interactable_ = true;
 };
+
+// Whether input may reach `object`: no group around it, or on it, has stopped taking any.
+bool InputReaches(const SceneObject& object);
 
 }  // namespace Jorvane

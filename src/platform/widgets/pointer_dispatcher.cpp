@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine_log.h"
 #include "platform/engine/screen.h"
+#include "platform/widgets/fade_group.h"
 #include "platform/widgets/ui_system.h"
 
 namespace Jorvane {
@@ -31,9 +32,14 @@ SceneObject* NearestWith(SceneObject* object) {
   return object;
 }
 
+// A hit inside a group that takes no input is caught there, and goes to nobody.
+SceneObject* Reachable(SceneObject* hit) {
+  return hit && InputReaches(*hit) ? hit : nullptr;
+}
+
 SceneObject* TopmostAt(Vec2 worldPoint) {
   const auto hits = HitTest(worldPoint);
-  return hits.empty() ? nullptr : hits.front();
+  return hits.empty() ? nullptr : Reachable(hits.front());
 }
 
 // What a handler destroys has stopped running, and its memory lasts until the end of the frame.
@@ -58,7 +64,7 @@ SceneObject* PressTargetAt(Vec2 worldPoint) {
 }
 
 SceneObject* PressTargetOf(SceneObject* hit) {
-  return NearestWith<PressHandler>(hit);
+  return NearestWith<PressHandler>(Reachable(hit));
 }
 
 void PointerDispatcher::Deliver(const TouchInput& touch) {

@@ -21,7 +21,7 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::CanInteract() const {
-  return IsRunning() && CurrentState() != State::Disabled;
+  return IsRunning() && CurrentState() != State::Disabled && InputReaches(Object());
 }
 
 void Selectable::SetTints(const Tints& tints) {

@@ -33,7 +33,8 @@ class Selectable : public Component, public PressHandler {
   // Its own switch.
   bool IsInteractable() const { return interactable_; }
   void SetInteractable(bool interactable);
-  // Whether it would answer a finger: it is running and interactable, as are the groups above it.
+  // Whether it would answer a finger: it is running and interactable, as are the groups above it,
+  // and none of them has stopped taking input.
   bool CanInteract() const;
   bool IsPressed() const { return pressed_; }
 

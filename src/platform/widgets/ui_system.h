@@ -40,7 +40,8 @@ std::vector<StackedObject> StackingOrder();
 // `HitTest` in a stacking order taken already, which is much quicker for many points in one frame.
 std::vector<SceneObject*> HitTest(std::span<const StackedObject> stack, Vec2 worldPoint);
 
-// The object whose press handlers a touch at that point would reach; null when there is none.
+// The object whose press handlers a touch at that point would reach; null when there is none, or
+// when the hit lands in a group that takes no input.
 SceneObject* PressTargetAt(Vec2 worldPoint);
 // The same for a touch whose topmost hit is `hit`.
 SceneObject* PressTargetOf(SceneObject* hit);

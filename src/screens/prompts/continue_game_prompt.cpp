@@ -40,7 +40,6 @@ void JV_ContinueGamePromptModal::RefreshContent() {
 }
 
 void JV_ContinueGamePromptModal::OnUserClicked(bool shouldContinue) {
-  if (animatingHiding()) return;
   if (OnRequestToContinueGameResult) {
     OnRequestToContinueGameResult(shouldContinue, associatedGameButton);
   }
@@ -71,7 +70,6 @@ void JV_ContinueGamePromptPopup::RefreshModalSize(bool displayRules, bool canCon
 }
 
 void JV_ContinueGamePromptPopup::OnUserClicked(bool shouldContinue) {
-  if (popup->animatingHiding()) return;
   if (OnRequestToContinueGameResult) {
     OnRequestToContinueGameResult(shouldContinue, associatedGameButton);
   }

@@ -75,7 +75,6 @@ void JV_FirstGamePopup::CreateGameButton(const MainMenuGameButton& gameBtn, Scen
 }
 
 void JV_FirstGamePopup::OnGameButtonClicked(const MainMenuGameButton& tempBtn) {
-  if (popup->animatingHiding()) return;
   popup->Hide();
   JorvaneAdapter::instance().StartNewGameWithModeFromButton(tempBtn);
 }

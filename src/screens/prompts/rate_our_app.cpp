@@ -48,7 +48,7 @@ void JV_RateOurApp::UpdateStars(int starIndex) {
 }
 
 void JV_RateOurApp::OnSubmitClicked() {
-  if (lastStarClicked < 0 || animatingHiding()) return;
+  if (lastStarClicked < 0) return;
   lastStarClicked > kLastLowStar ? RedirectToReview() : RedirectToAskTheReason();
   Answer(true, lastStarClicked + 1);
   Hide();
@@ -64,7 +64,6 @@ void JV_RateOurApp::RedirectToAskTheReason() {
 }
 
 void JV_RateOurApp::OnCloseClicked() {
-  if (animatingHiding()) return;
   Answer(false, 0);
   JV_ModalWindowPopup::OnCloseClicked();
 }

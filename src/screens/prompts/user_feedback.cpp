@@ -58,7 +58,6 @@ void JV_UserFeedback::CreateReasons() {
 }
 
 void JV_UserFeedback::OnSubmitClicked() {
-  if (bottomSheet->animatingHiding()) return;
   std::vector<std::string> ticked;
   for (std::size_t i = 0; i < reasonGos.size(); ++i) {
     if (reasonGos[i]->toggle->IsOn()) ticked.push_back(reasons[i]);

@@ -1,6 +1,7 @@
 #include "ui/effects/ripple_effect_controller.h"
 
 #include "platform/engine/input.h"
+#include "platform/widgets/fade_group.h"
 #include "platform/widgets/mask.h"
 #include "platform/widgets/selectable.h"
 #include "platform/widgets/widget_tweens.h"
@@ -23,6 +24,7 @@ void RippleEffectController::OnUpdate() {
   if (!obj || !Input::WasPointerPressedThisFrame()) return;
   const Vec2 point = Input::PointerPosition();
   for (SceneObject* hit : HitTest(point)) {
+    if (!InputReaches(*hit)) return;
     if (hit->Get<Button>() && hit->Get<Mask>()) return Spread(*hit, point);
   }
 }

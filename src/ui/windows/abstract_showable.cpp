@@ -103,6 +103,7 @@ void JV_AbstractShowable::AnimateShow(bool hideBlocker) {
   CancelTweens();
   FixInitialPosition(showTransitionAnimation, /*showing=*/true);
   animatingShowing_ = true;
+  parent->takesInput = true;
   parent->Object().SetActive(true);
 
   if (blocker && !hideBlocker) {
@@ -118,6 +119,9 @@ void JV_AbstractShowable::AnimateHide() {
   if (!shown_) return OnAnimateHideCompleted();
   FixInitialPosition(hideTransitionAnimation, /*showing=*/false);
   animatingHiding_ = true;
+  // It has had its answer. A tap on it from now on goes nowhere: not to its controls, which would
+  // answer twice, nor through to what it uncovers, which may be changing under it.
+  parent->takesInput = false;
 
   if (blocker) blockerTween_ = tween::Fade(*blocker, 0, hideAnimationDuration).Eased(Ease::OutCirc);
   if (hideTransitionAnimation == None) return OnAnimateHideCompleted();

@@ -15,7 +15,8 @@ enum class TransitionAnimation { None, SwipeLeft, SwipeRight, SwipeTop, SwipeBot
 // The base of every window: its way in and out, its backdrop, and its place on the window stack.
 //
 //   Show     OnBeforeShow, the transition, OnShown
-//   Hide     OnBeforeHide, the transition, OnHidden, and with `destroyOnClose` OnBeforeDestroy
+//   Hide     OnBeforeHide, the transition (deaf to input), OnHidden, and with `destroyOnClose`
+//            OnBeforeDestroy
 //
 // `Setup` runs once, at the end of the window's first frame, so a screen can fill a new window and
 // show it before the window has sized itself.
@@ -27,7 +28,8 @@ class JV_AbstractShowable : public Component {
 
   // Does nothing for a window that is shown or on its way in.
   void Show();
-  // A window that is still on its way in disappears at once.
+  // A window that is still on its way in disappears at once. One on its way out takes no input:
+  // a tap on it reaches neither its controls nor what lies behind it.
   void Hide();
 
   bool shown() const { return shown_; }

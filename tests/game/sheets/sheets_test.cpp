@@ -81,7 +81,6 @@ TEST_F(TableSheetsTest, ASheetThatIsLeavingTakesNoSecondAnswer) {
   const int gems = Gems();
   const Vec2 restart = drive::TapPointOf("RestartRound");
   Tap("NextRound");
-  game().uiManager->endRoundScorePopUp->Object().Require<UIEndRoundScorePopUp>().OnClickRestart();
   Tap(restart);
   player.WaitForPrompt();
   EXPECT_EQ(Gems(), gems);

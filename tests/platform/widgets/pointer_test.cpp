@@ -142,5 +142,29 @@ TEST_F(PointerTest, HitsRespectOrderMasksGroupsAndShape) {
   EXPECT_THAT(HitTest({60, 10}), ElementsAre());
 }
 
+// What is on its way off the screen: it keeps every finger from what lies behind it, and answers
+// none itself, whether the finger came down before it stopped taking input or after.
+TEST_F(PointerTest, AGroupThatTakesNoInputCatchesHitsForNobody) {
+  AddProbe("Behind", {0, 0, 200, 200});
+  SceneObject& window = AddBox(canvas, "Window", {0, 0, 200, 200});
+  auto& button = AddBox(window, "Button", {0, 0, 100, 100}).Add<Button>();
+  button.onClick.Subscribe([&] { events.push_back("button"); });
+  auto& group = window.Add<FadeGroup>();
+
+  Touch(Down, {50, 50});
+  group.takesInput = false;
+  Touch(Up, {50, 50});
+  EXPECT_FALSE(button.CanInteract());
+  EXPECT_EQ(PressTargetAt({50, 50}), nullptr);
+  Tap({50, 50});
+  Tap({150, 150});
+  EXPECT_THAT(events, ElementsAre());
+
+  group.takesInput = true;
+  Tap({50, 50});
+  Tap({150, 150});
+  EXPECT_THAT(events, ElementsAre("button"));
+}
+
 }  // namespace
 }  // namespace Jorvane

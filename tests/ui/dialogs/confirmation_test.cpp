@@ -85,7 +85,7 @@ TEST_F(ConfirmationTest, APromptFollowsTheLanguageAndCanAskAgain) {
     EXPECT_THAT(drive::LayoutProblems(), IsEmpty());
     EXPECT_EQ(prompt.buttons.size(), 2u);
     Tap("btn" + EnumName(option));
-    Tap("btnNo");
+    EXPECT_FALSE(drive::FindTapPoint("btnNo")) << "a prompt on its way out takes no more answers";
     Settle();
   }
   EXPECT_THAT(answers, ElementsAre(Yes, Later));

@@ -83,6 +83,26 @@ TEST_F(WindowStackTest, AWindowOnItsWayOutCanTurnBack) {
   EXPECT_EQ(stack.activeWindowCount(), 0);
 }
 
+// Its answer is given: a second tap would answer again, and one let through would act on the
+// window below while the screen changes.
+TEST_F(WindowStackTest, AWindowOnItsWayOutTakesNoTaps) {
+  OpenAndSettle("Below");
+  Probe& cover = OpenAndSettle("Cover");
+  const Vec2 close = drive::TapPointOf("Close");
+  cover.Hide();
+  RunFrames(2);
+  EXPECT_FALSE(drive::FindTapPoint("Close"));
+  Tap(close);
+  Settle();
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre("Cover hides", "Below ads on", "Cover hidden", "Cover destroyed"));
+  EXPECT_EQ(stack.activeWindowCount(), 1);
+
+  Tap("Close");
+  Settle();
+  EXPECT_EQ(stack.activeWindowCount(), 0) << "the window below answers again";
+}
+
 TEST_F(WindowStackTest, ADestroyedWindowLeavesTheStack) {
   OpenAndSettle("A").Object().DestroyNow();
   EXPECT_THAT(TakeHeard(), ElementsAre("A hides", "A hidden", "A destroyed"));

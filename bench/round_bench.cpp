@@ -54,8 +54,9 @@ struct DrawCallCounter : Tracked {
 
 std::vector<Ref<Component>> CardObjects() {
   std::vector<Ref<Component>> cards;
-  for (auto* card : Game::Manager->Object().GetAllInChildren<UICardButton>()) cards.push_back(card);
-  for (auto* slot : Game::Manager->Object().GetAllInChildren<UICard>()) cards.push_back(slot);
+  for (auto* card : Game::Manager->Object().GetAllInChildren<UICardButton>())
+    cards.emplace_back(card);
+  for (auto* slot : Game::Manager->Object().GetAllInChildren<UICard>()) cards.emplace_back(slot);
   return cards;
 }
 

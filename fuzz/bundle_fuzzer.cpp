@@ -55,7 +55,8 @@ std::string Pack(std::string_view entries) {
     at = end;
     const std::size_t newline = entry.find('\n');
     const std::string_view name = entry.substr(0, newline);
-    const std::string_view content = newline == entry.npos ? "" : entry.substr(newline + 1);
+    const std::string_view content =
+        newline == std::string_view::npos ? "" : entry.substr(newline + 1);
     const std::uint32_t crc = Crc32(content);
     const auto header = [&](std::string& out) {
       Put(out, 20, 2);          // the version needed to extract

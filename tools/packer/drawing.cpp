@@ -19,7 +19,7 @@ std::vector<double> RootNumbers(std::string_view svg, const std::string& attribu
   svg = svg.substr(0, svg.find('>'));
   const std::string opening = attribute + "=\"";
   const auto start = svg.find(opening);
-  if (start == svg.npos) return otherwise;
+  if (start == std::string_view::npos) return otherwise;
   svg.remove_prefix(start + opening.size());
 
   const auto lines = WordsByLine(svg.substr(0, svg.find('"')));

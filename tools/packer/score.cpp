@@ -25,8 +25,9 @@ constexpr double kRoomTailSeconds = 1;
 // Of a pitch such as "A4", "F#3" or "Bb2".
 double Frequency(std::string_view pitch) {
   constexpr std::string_view kSemitones = "C D EF G A B";
-  const auto step = pitch.size() < 2 ? kSemitones.npos : kSemitones.find(pitch[0]);
-  if (step == kSemitones.npos) throw std::runtime_error(fmt::format("\"{}\" is no pitch", pitch));
+  const auto step = pitch.size() < 2 ? std::string_view::npos : kSemitones.find(pitch[0]);
+  if (step == std::string_view::npos)
+    throw std::runtime_error(fmt::format("\"{}\" is no pitch", pitch));
   const int accidental = pitch[1] == '#' ? 1 : pitch[1] == 'b' ? -1 : 0;
   const double octave = Number(pitch.substr(accidental ? 2 : 1));
   return 440 * std::exp2(octave - 4 + (static_cast<int>(step) + accidental - 9) / 12.0);
@@ -63,6 +64,7 @@ class Performance {
     const double gain = settings_["peak"] * INT16_MAX / loudest;
 
     std::vector<std::int16_t> samples;
+    samples.reserve(mix_.size());
     for (const float sample : mix_) samples.push_back(static_cast<std::int16_t>(sample * gain));
     return EncodeWav(samples, Rate());
   }

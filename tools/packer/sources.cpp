@@ -39,7 +39,8 @@ std::vector<Variables> Join(const std::vector<Variables>& lefts,
 std::string InsideOfRoot(const std::string& svg) {
   const auto start = svg.find('>', svg.find("<svg"));
   const auto end = svg.rfind("</svg>");
-  if (start == svg.npos || end == svg.npos) throw std::runtime_error("an include is no SVG");
+  if (start == std::string::npos || end == std::string::npos)
+    throw std::runtime_error("an include is no SVG");
   return svg.substr(start + 1, end - start - 1);
 }
 
@@ -106,6 +107,7 @@ std::vector<Source> SourceTree::ReadTable(const fs::path& file, const Variables&
   std::vector<Variables> rows = {given};
   for (const auto& block : blocks) rows = Join(rows, block);
   std::vector<Source> sources;
+  sources.reserve(rows.size());
   for (const Variables& row : rows) {
     sources.push_back({FillIn(alias, row), root_ / FillIn(templateFile, row), row});
   }

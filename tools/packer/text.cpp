@@ -27,10 +27,10 @@ std::string ReplaceSpans(
     std::string_view text, std::string_view open, std::string_view close,
     const std::function<std::optional<std::string>(const std::string&)>& replace) {
   std::string result;
-  for (auto start = text.find(open); start != text.npos; start = text.find(open)) {
+  for (auto start = text.find(open); start != std::string_view::npos; start = text.find(open)) {
     const auto inside = start + open.size();
     const auto end = text.find(close, inside);
-    if (end == text.npos) break;
+    if (end == std::string_view::npos) break;
     if (const auto replacement = replace(std::string(text.substr(inside, end - inside)))) {
       result.append(text.substr(0, start)).append(*replacement);
       text.remove_prefix(end + close.size());

@@ -141,7 +141,7 @@ bool IsCutOff(const StackedObject& stacked) {
 }
 
 bool HoldsTextKey(std::string_view text) {
-  return text.find("JV_") != text.npos || text.find("GM_") != text.npos;
+  return text.find("JV_") != std::string_view::npos || text.find("GM_") != std::string_view::npos;
 }
 
 // The debug console shows the log as it stands, class names and text keys included.

@@ -6,7 +6,7 @@
 namespace Jorvane {
 
 void JV_MenuButton::Init(const ButtonAppearance& appearance, const std::string& textKey,
-                         const ClickHandler& onClick, const std::string& optionalParameters) {
+                         ClickHandler onClick, const std::string& optionalParameters) {
   SetBackground(appearance.backgroundAddress,
                 optionalParameters.empty() ? appearance.defaultParameters : optionalParameters);
   SetOverlay(appearance.overlayImageAddress);
@@ -14,7 +14,8 @@ void JV_MenuButton::Init(const ButtonAppearance& appearance, const std::string& 
   const auto [role, variant] = appearance.textColorOverride;
   btn().txt->Set(textKey);
   kit::SetPaint(btn().txt->Object().Require<Label>(), {role, variant});
-  if (onClick) btn().onClick.Subscribe(*this, [this, onClick] { onClick(*this); });
+  if (onClick)
+    btn().onClick.Subscribe(*this, [this, onClick = std::move(onClick)] { onClick(*this); });
 }
 
 LocalizedButton& JV_MenuButton::btn() const {

@@ -18,8 +18,8 @@ class JV_MenuButton : public Component {
   using ClickHandler = std::function<void(JV_MenuButton&)>;
 
   // Parameters fill the "{0}" of the background's alias; such a sprite keeps its own colours.
-  void Init(const ButtonAppearance& appearance, const std::string& textKey,
-            const ClickHandler& onClick, const std::string& optionalParameters = "");
+  void Init(const ButtonAppearance& appearance, const std::string& textKey, ClickHandler onClick,
+            const std::string& optionalParameters = "");
 
   LocalizedButton& btn() const;
 

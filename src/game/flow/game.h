@@ -93,7 +93,6 @@ class Game : public Jorvane::Component {
   void RequestRoundRestart();
   // Bids and plays the round again with new cards.
   void Reshuffle();
-  void UndoAnimationFinished();
 
  protected:
   void OnCreate() override;
@@ -145,6 +144,7 @@ class Game : public Jorvane::Component {
 
   // game_rewind.cpp
   void Interrupt();
+  void UndoAnimationFinished();
   void OnRoundRestart();
   void GoBackXTricks(int tricks, bool untilUserTurn);
   void RevertTrick(Trick& trick, bool untilUserTurn);

@@ -4,6 +4,7 @@
 #include "game/flow/game.h"
 #include "game/rules/rules.h"
 #include "game/sheets/score_bar.h"
+#include "game/table/table_cards_manager.h"
 #include "game/table/ui_manager.h"
 #include "game/table/ui_player.h"
 #include "platform/widgets/selectable.h"
@@ -12,10 +13,13 @@ namespace Spades {
 
 using namespace Jorvane;
 
-// Nothing that was under way may act on the rewound game.
+// Nothing that was under way may act on the rewound game, nor move its cards: an undo that is
+// still being shown would put cards back into hands that a restart has just gathered.
 void Game::Interrupt() {
   ++interruptions_;
   StopAllRoutines();
+  uiManager->StopAllRoutines();
+  uiManager->tableCards->StopAllRoutines();
   for (const Ref<UIPlayer>& view : uiManager->uiPlayers) view->StopAllRoutines();
   DisableTurnControls();
   uiManager->trickHistoryBtn->SetInteractable(false);
@@ -59,21 +63,22 @@ void Game::RestartAnimationFinished() {
 
 // Gives back the trick in progress and the last `tricks` resolved ones, the oldest of which becomes
 // the trick in progress: emptied, or with `untilUserTurn` as it was when the human had to play.
+// A round that is still being bid for, after a redeal, has no trick to give back.
 void Game::GoBackXTricks(int tricks, bool untilUserTurn) {
   const bool wasScored = IsRoundOver();
-  Trick takenBack = *currentTrick;
-  RevertTrick(*currentTrick, untilUserTurn);
+  Trick takenBack = currentTrick.value_or(Trick{});
+  if (currentTrick) RevertTrick(*currentTrick, untilUserTurn);
   for (int left = std::min(tricks, static_cast<int>(trickHistory.size())); left > 0; --left) {
     currentTrick = takenBack = std::move(trickHistory.back());
     trickHistory.pop_back();
     RevertTrick(*currentTrick, untilUserTurn && left == 1);
   }
   for (Player& player : players) player.SortHand();
-  ReopenCurrentTrick();
+  if (currentTrick) ReopenCurrentTrick();
 
   if (untilUserTurn) {
     SaveCurrentState();
-    uiManager->UndoMoveAnimation(takenBack);
+    uiManager->UndoMoveAnimation(takenBack, Then(&Game::UndoAnimationFinished));
   } else {
     if (wasScored) scoreCalculator.DeleteCurrentScore();
     for (Player& player : players) player.WithdrawBid();

@@ -80,8 +80,8 @@ class UIManager : public Jorvane::Component {
   // No card clears the seat's slot, and `callback` is not run.
   void PlayCardOnTable(int playerId, std::optional<Card> cardPlayed, Action callback);
   void ResolveTrickAnimation(int winner, Action afterResolveAction);
-  // Shows that trick being taken back, and ends in `Game::UndoAnimationFinished`.
-  void UndoMoveAnimation(const Trick& currentTrick);
+  // Shows that trick being taken back, then runs `callback`.
+  void UndoMoveAnimation(const Trick& currentTrick, Action callback);
   // Gathers every card at the deck.
   void ReshuffleCardsAnimation(Action callback);
 
@@ -132,7 +132,7 @@ class UIManager : public Jorvane::Component {
  private:
   UIPlayer& Human() const { return *uiPlayers[kHumanSeat]; }
   void DealToOpponent(int seat);
-  Jorvane::Task<> UndoAnimation(Trick currentTrick);
+  Jorvane::Task<> UndoAnimation(Trick currentTrick, Action callback);
   void FadeCheatButtons(bool shown);
 
   std::function<void(Card)> onClickCardCallback;

@@ -61,11 +61,11 @@ void UIManager::ResolveTrickAnimation(int winner, Action afterResolveAction) {
   tableCards->ResolveTrickAnimation(winner, std::move(afterResolveAction));
 }
 
-void UIManager::UndoMoveAnimation(const Trick& currentTrick) {
-  UndoAnimation(currentTrick);
+void UIManager::UndoMoveAnimation(const Trick& currentTrick, Action callback) {
+  UndoAnimation(currentTrick, std::move(callback));
 }
 
-Task<> UIManager::UndoAnimation(Trick currentTrick) {
+Task<> UIManager::UndoAnimation(Trick currentTrick, Action callback) {
   constexpr float kStepLimit = 2;
   for (const auto& view : uiPlayers) view->SetSpeed(CardAnimation::Undo);
 
@@ -77,7 +77,7 @@ Task<> UIManager::UndoAnimation(Trick currentTrick) {
   co_await tableCards->WaitForCards(kStepLimit);
 
   for (const auto& view : uiPlayers) view->SetSpeed(CardAnimation::Default);
-  Game::Manager->UndoAnimationFinished();
+  if (callback) callback();
 }
 
 void UIManager::ReshuffleCardsAnimation(Action callback) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/rules/rules.h"
+#include "game/table/cards/ui_card_button.h"
+#include "game/table/ui_manager.h"
+#include "game/table/ui_player.h"
 #include "platform/engine/game_time.h"
 #include "platform/formats/files.h"
 #include "support/cards.h"
@@ -136,6 +139,45 @@ TEST_F(GameTest, ARestartDealsTheSameCardsAndTakesBackOnlyAScoredRound) {
   Press("RestartRound");
   expectRoundTwoAgain();
   EXPECT_EQ(game().players[2].AI.level(), PlayerAI::kMaxLevel);
+}
+
+// The restart sheet runs its step once it has gone, whatever the table is doing by then.
+TEST_F(GameTest, ARestartWhileAnUndoIsShownDealsTheRoundAgain) {
+  player.PlayUntil(Prompt::Card);
+  const std::vector<Card> hand = Hand();
+  SetGems(12);
+  for (const double intoTheUndo : {0.05, 0.4, 0.8}) {
+    player.PlayCards(1);
+    Press("Undo");
+    RunFor(intoTheUndo);
+    game().RequestRoundRestart();
+    RunFor(6);
+    EXPECT_EQ(player.WaitForPrompt(), Prompt::Bid);
+    EXPECT_EQ(Hand(), hand);
+    const UIPlayer& seat = *game().uiManager->uiPlayers[kHumanSeat];
+    std::vector<Card> shown;
+    for (const auto& card : seat.playerHand) shown.push_back(card->card);
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(hand));
+    player.PlayUntil(Prompt::Card);
+  }
+}
+
+// After a redeal nothing of the round has been played yet, so there is nothing to give back.
+TEST_F(GameTest, ARestartDuringTheBiddingAfterARedealKeepsTheNewCards) {
+  player.FinishRound();
+  player.Answer(Prompt::RoundOver);
+  player.PlayUntil(Prompt::Bid);
+  Press("Reshuffle");
+  RunFor(1);
+  const std::vector<Card> hand = Hand();
+  const int dealer = game().dealerToken;
+  game().RequestRoundRestart();
+  RunFor(1);
+  EXPECT_NE(player.WaitForPrompt(), Prompt::Card);
+  EXPECT_EQ(Hand(), hand);
+  EXPECT_EQ(game().dealerToken, dealer) << "not the last round's";
+  EXPECT_EQ(game().state, RoundState::Bidding);
+  player.FinishRound();
 }
 
 TEST_F(GameTest, CardsSeenBeforeAContinueAreNotOfferedBlind) {

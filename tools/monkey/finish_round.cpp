@@ -22,10 +22,10 @@ constexpr int kMostGlances = 240;
 constexpr const char* kTableSigns[] = {"EndOfGameSheet/NewGame", "NextRound", "SeeCards", "BidHint",
                                        "Card"};
 // The first of these within reach is tapped: each leaves what is open, changing nothing, or goes
-// on to the table.
-constexpr const char* kWaysOut[] = {"CloseAd",     "Close",      "CancelPurchase",
-                                    "btnNo",       "btnDecline", "btnOK",
-                                    "GiveConsent", "Continue",   "Play"};
+// on to the table. A notice with an illustration has no close button, only its own answers.
+constexpr const char* kWaysOut[] = {"CloseAd", "Close",       "btnClose", "CancelPurchase",
+                                    "btnNo",   "btnCancel",   "btnLater", "btnDecline",
+                                    "btnOK",   "GiveConsent", "Continue", "Play"};
 
 bool AnyWithinReach(std::span<const char* const> controls) {
   return std::ranges::any_of(

@@ -71,6 +71,26 @@ TEST(Packer, ATableMultipliesItsBlocksAndKeepsItsThemesRows) {
   EXPECT_THAT(run.File("deps"), HasSubstr("box.svg"));
 }
 
+TEST(Packer, KeepsAPageGroupOnPagesOfItsOwn) {
+  const auto box = [](std::string_view attributes) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" {}>
+                            <rect width="8" height="8" fill="#0f0"/></svg>)",
+                       attributes);
+  };
+  const PackerRun run("bundle . deps in default out", {{"in/A.svg", box("")},
+                                                       {"in/B.svg", box(R"(data-page="home")")},
+                                                       {"in/C.svg", box(R"(data-page="home")")},
+                                                       {"in/D.svg", box("")}});
+  ASSERT_TRUE(run.succeeded) << run.File("errors");
+  const BundleContents contents = ReadBundleArchive(run.File("out"));
+  ASSERT_EQ(contents.pages.size(), 2u);
+  std::map<std::string, int> pageOf;
+  for (const BundleSprite& sprite : contents.sprites) pageOf[sprite.name] = sprite.page;
+  EXPECT_EQ(pageOf["A"], pageOf["D"]);
+  EXPECT_EQ(pageOf["B"], pageOf["C"]);
+  EXPECT_NE(pageOf["A"], pageOf["B"]);
+}
+
 TEST(Packer, RefusesWhatWouldShipBroken) {
   const struct {
     std::string file, text, error;

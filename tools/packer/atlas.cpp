@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace Jorvane::packer {
 namespace {
@@ -18,6 +20,8 @@ struct Placement {
 
 // A page that is filled shelf by shelf, and is no larger than what it holds.
 struct Page {
+  explicit Page(std::string pageGroup) : group(std::move(pageGroup)) {}
+
   bool TryPlace(const DrawnSprite& drawn) {
     const int cellWidth = drawn.bitmap.width + 2 * kGutter;
     const int cellHeight = drawn.bitmap.height + 2 * kGutter;
@@ -34,6 +38,7 @@ struct Page {
     return true;
   }
 
+  std::string group;
   std::vector<Placement> placements;
   int width = 0, height = 0;
   int shelfTop = 0, shelfEnd = 0;
@@ -54,12 +59,13 @@ void Paint(const Placement& placement, Bitmap& page) {
 
 void PackAtlas(std::vector<const DrawnSprite*> sprites, BundleContents& contents) {
   std::ranges::sort(sprites, {}, [](const DrawnSprite* drawn) {
-    return std::pair(-drawn->bitmap.height, drawn->sprite.name);
+    return std::tuple(drawn->pageGroup, -drawn->bitmap.height, drawn->sprite.name);
   });
   std::vector<Page> pages;
   for (const DrawnSprite* drawn : sprites) {
-    if (!pages.empty() && pages.back().TryPlace(*drawn)) continue;
-    if (!pages.emplace_back().TryPlace(*drawn)) {
+    const bool sameGroup = !pages.empty() && pages.back().group == drawn->pageGroup;
+    if (sameGroup && pages.back().TryPlace(*drawn)) continue;
+    if (!pages.emplace_back(drawn->pageGroup).TryPlace(*drawn)) {
       throw std::runtime_error(drawn->sprite.name + " is larger than a page: set data-max-scale");
     }
   }

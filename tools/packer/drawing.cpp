@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "packer/text.h"
@@ -12,17 +13,23 @@ namespace {
 // Fine enough for a sprite that another picture shows somewhat enlarged.
 constexpr double kEmbeddedScale = 5;
 
-// The numbers in an attribute of the root element, or `otherwise` without that attribute.
-std::vector<double> RootNumbers(std::string_view svg, const std::string& attribute,
-                                std::vector<double> otherwise) {
+// The value of an attribute of the root element, if it has one.
+std::optional<std::string_view> RootAttribute(std::string_view svg, const std::string& attribute) {
   svg.remove_prefix(svg.find("<svg"));
   svg = svg.substr(0, svg.find('>'));
   const std::string opening = attribute + "=\"";
   const auto start = svg.find(opening);
-  if (start == std::string_view::npos) return otherwise;
+  if (start == std::string_view::npos) return std::nullopt;
   svg.remove_prefix(start + opening.size());
+  return svg.substr(0, svg.find('"'));
+}
 
-  const auto lines = WordsByLine(svg.substr(0, svg.find('"')));
+// The numbers in an attribute of the root element, or `otherwise` without that attribute.
+std::vector<double> RootNumbers(std::string_view svg, const std::string& attribute,
+                                std::vector<double> otherwise) {
+  const auto value = RootAttribute(svg, attribute);
+  if (!value) return otherwise;
+  const auto lines = WordsByLine(*value);
   if (lines.empty() || lines[0].size() != otherwise.size()) {
     throw std::runtime_error(attribute + " has the wrong count of numbers");
   }
@@ -65,6 +72,7 @@ Drawing::Drawing(SourceTree& tree, const Source& source) : alias_(source.alias) 
   }
   maxScale_ = RootNumbers(svg, "data-max-scale", {kEmbeddedScale})[0];
   border_ = RootNumbers(svg, "data-border", {0, 0, 0, 0});
+  pageGroup_ = RootAttribute(svg, "data-page").value_or("");
 }
 
 const DrawnSprite& Drawing::Draw(double pixelsPerPoint) {
@@ -79,7 +87,8 @@ const DrawnSprite& Drawing::Draw(double pixelsPerPoint) {
       .height = pixels(height_),
       .pixelsPerPoint = static_cast<float>(pixels(width_) / width_),
       .border = {pixels(border_[0]), pixels(border_[1]), pixels(border_[2]), pixels(border_[3])}};
-  return drawnByScale_.emplace(scale, DrawnSprite{sprite, Render(sprite.width, sprite.height)})
+  return drawnByScale_
+      .emplace(scale, DrawnSprite{sprite, Render(sprite.width, sprite.height), pageGroup_})
       .first->second;
 }
 

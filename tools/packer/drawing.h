@@ -14,6 +14,9 @@ namespace Jorvane::packer {
 struct DrawnSprite {
   BundleSprite sprite;  // Not yet placed on a page.
   Bitmap bitmap;
+  // Sprites of one group share pages that hold no other, so that a screen which draws only them
+  // has only their pages decoded and in memory. Empty for the bundle's common pages.
+  std::string pageGroup;
 };
 
 // A parsed SVG source, measured in points.
@@ -32,6 +35,7 @@ class Drawing {
   double width_ = 0, height_ = 0;
   double maxScale_ = 0;
   std::vector<double> border_;
+  std::string pageGroup_;
   std::map<double, DrawnSprite> drawnByScale_;
 };
 

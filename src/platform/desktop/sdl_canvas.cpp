@@ -1,6 +1,8 @@
 #include "platform/desktop/sdl_canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/desktop/image_surface.h"
 #include "platform/engine/engine_log.h"
@@ -15,12 +17,29 @@ SDL_Rect ToPixels(RectF world, float screenHeight) {
   return {left, top, round(world.Max().x) - left, round(screenHeight - world.y) - top};
 }
 
+// The rows that the texture's pixels give, or none when they are no whole rows of it.
+std::optional<int> RowsGiven(const Texture& texture) {
+  const auto row = std::size_t{4} * std::max(texture.width, 0);
+  const std::size_t rows = row == 0 ? 0 : texture.pixels.size() / row;
+  if (rows * row != texture.pixels.size() || rows > static_cast<std::size_t>(texture.height)) {
+    return std::nullopt;
+  }
+  return static_cast<int>(rows);
+}
+
+// Copies the texture's rows into the top of the copy.
+void Refill(SDL_Texture& copy, const Texture& texture, int rows) {
+  if (rows == 0) return;
+  const SDL_Rect given{0, 0, texture.width, rows};
+  SDL_UpdateTexture(&copy, &given, texture.pixels.data(), 4 * texture.width);
+}
+
 // Whether the copy can take the texture's new pixels as it is.
 bool Fits(SDL_Texture& copy, const Texture& texture) {
   int width = 0, height = 0;
   SDL_QueryTexture(&copy, nullptr, nullptr, &width, &height);
   return texture.encoded.empty() && width == texture.width && height == texture.height &&
-         texture.pixels.size() == std::size_t{4} * width * height;
+         RowsGiven(texture);
 }
 
 }  // namespace
@@ -78,7 +97,7 @@ SDL_Texture* SdlCanvas::CopyOf(const std::shared_ptr<const Texture>& texture) {
   if (!isNew && upload.version != texture->version && upload.copy && Fits(*upload.copy, *texture)) {
     // A page of glyphs grows by a few each frame: its copy is refilled rather than made anew.
     upload.version = texture->version;
-    SDL_UpdateTexture(upload.copy.get(), nullptr, texture->pixels.data(), 4 * texture->width);
+    Refill(*upload.copy, *texture, *RowsGiven(*texture));
   } else if (isNew || upload.version != texture->version) {
     upload = {texture, texture->version, nullptr};
     RunGuarded([&] { upload.copy = MakeCopy(*texture); });
@@ -94,20 +113,25 @@ Owned<SDL_Texture, SDL_DestroyTexture> SdlCanvas::MakeCopy(const Texture& textur
     if (!decoded) throw std::runtime_error("Cannot decode a texture");
     return MakeCopy(decoded->w, decoded->h, decoded->pixels, decoded->pitch);
   }
-  const int pitch = 4 * texture.width;
-  if (texture.pixels.size() != static_cast<std::size_t>(pitch) * texture.height) {
-    throw std::logic_error("A texture's pixels do not match its size");
-  }
-  return MakeCopy(texture.width, texture.height, texture.pixels.data(), pitch);
+  const std::optional<int> rows = RowsGiven(texture);
+  if (!rows) throw std::logic_error("A texture's pixels do not match its size");
+  auto copy = MakeCopy(texture.width, texture.height);
+  Refill(*copy, texture, *rows);
+  return copy;
 }
 
 Owned<SDL_Texture, SDL_DestroyTexture> SdlCanvas::MakeCopy(int width, int height,
                                                            const void* pixels, int pitch) const {
+  auto copy = MakeCopy(width, height);
+  SDL_UpdateTexture(copy.get(), nullptr, pixels, pitch);
+  return copy;
+}
+
+Owned<SDL_Texture, SDL_DestroyTexture> SdlCanvas::MakeCopy(int width, int height) const {
   Owned<SDL_Texture, SDL_DestroyTexture> copy(
       SDL_CreateTexture(Get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!copy) throw SdlError("create a texture");
   SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
-  SDL_UpdateTexture(copy.get(), nullptr, pixels, pitch);
   return copy;
 }
 

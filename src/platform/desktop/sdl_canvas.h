@@ -36,6 +36,8 @@ class SdlCanvas {
   // Of RGBA bytes with straight alpha, top row first.
   Owned<SDL_Texture, SDL_DestroyTexture> MakeCopy(int width, int height, const void* pixels,
                                                   int pitch) const;
+  // Not yet filled.
+  Owned<SDL_Texture, SDL_DestroyTexture> MakeCopy(int width, int height) const;
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   std::map<const Texture*, Upload> uploads_;

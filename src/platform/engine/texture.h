@@ -16,7 +16,8 @@ struct Texture {
   int height = 0;
   // Either an image file, which is decoded only when it is first drawn...
   std::string encoded;
-  // ...or RGBA bytes with straight alpha, top row first.
+  // ...or RGBA bytes with straight alpha, top row first. A texture that is filled as it goes may
+  // hold only its top rows: nothing is drawn from those below, which take no memory meanwhile.
   std::vector<std::uint8_t> pixels;
   int version = 0;
 };

@@ -86,6 +86,27 @@ TEST_F(OffscreenRendererTest, FiltersTexturesAndFollowsTheirVersionAndLifetime) 
   }
 }
 
+TEST_F(OffscreenRendererTest, DrawsTheTopRowsThatATextureGivesAndTakesMoreAsTheyCome) {
+  auto texture = std::make_shared<Texture>(Texture{.width = 1, .height = 2});
+  texture->pixels.assign(kRed.begin(), kRed.end());
+  renderer.Present({Everywhere(kWhite, texture)});
+  EXPECT_EQ(PixelAt(0, 0), kRed);
+
+  texture->pixels.insert(texture->pixels.end(), kBlue.begin(), kBlue.end());
+  ++texture->version;
+  renderer.Present({Everywhere(kWhite, texture)});
+  EXPECT_EQ(PixelAt(0, 0), kRed);
+  EXPECT_EQ(PixelAt(0, kSide - 1), kBlue);
+
+  // Neither whole rows nor too many is drawn at all.
+  for (const std::size_t bytes : {std::size_t{5}, std::size_t{12}}) {
+    texture->pixels.assign(bytes, 255);
+    ++texture->version;
+    renderer.Present({Everywhere(kWhite, texture)});
+    EXPECT_EQ(PixelAt(0, 0), kBlack) << bytes;
+  }
+}
+
 TEST_F(OffscreenRendererTest, ReadsItsOwnScreenshotsAndNothingThatIsNoImage) {
   const TempFolder folder;
   renderer.Present({Everywhere(kWhite, Column(kRed, kBlue))});

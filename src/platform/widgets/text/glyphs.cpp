@@ -9,6 +9,9 @@ namespace Jorvane::Glyphs {
 namespace {
 
 constexpr int kPageSize = 1024;
+// A page is given rows as its shelves need them, this many at a time: a screen's few sizes of
+// letters fill a small part of one.
+constexpr int kRowsAtATime = 64;
 // A clear texel all round lets a glyph be drawn between pixels.
 constexpr int kMargin = 1;
 // Once this many pages are full they are all dropped, and what is still on screen is drawn anew.
@@ -37,6 +40,7 @@ class Atlas {
     const int height = bitmap.height + 2 * kMargin;
     if (bitmap.coverage.empty() || std::max(width, height) > kPageSize) return {};
     MakeRoom(width, height);
+    GiveRows(y_ + height);
     for (int row = 0; row < bitmap.height; ++row) {
       for (int column = 0; column < bitmap.width; ++column) {
         const int texel = (y_ + kMargin + row) * kPageSize + x_ + kMargin + column;
@@ -64,9 +68,19 @@ class Atlas {
   void StartPage() {
     if (pageCount_++ % kMostPages == 0) pictures_.clear();
     page_ = std::make_shared<Texture>(Texture{.width = kPageSize, .height = kPageSize});
-    page_->pixels.assign(std::size_t{4} * kPageSize * kPageSize, 255);
-    for (std::size_t alpha = 3; alpha < page_->pixels.size(); alpha += 4) page_->pixels[alpha] = 0;
     x_ = y_ = shelfHeight_ = 0;
+  }
+
+  // Clear white rows, down to `rows` at least.
+  void GiveRows(int rows) {
+    constexpr std::size_t kRow = std::size_t{4} * kPageSize;
+    const std::size_t given = page_->pixels.size();
+    if (given >= kRow * rows) return;
+    const int wanted = std::min(kPageSize, (rows + kRowsAtATime - 1) / kRowsAtATime * kRowsAtATime);
+    page_->pixels.resize(kRow * wanted, 255);
+    for (std::size_t alpha = given + 3; alpha < page_->pixels.size(); alpha += 4) {
+      page_->pixels[alpha] = 0;
+    }
   }
 
   std::unordered_map<std::uint64_t, Picture> pictures_;

@@ -1,6 +1,9 @@
 #include "core/log/debug.h"
 
 #include <thread>
+#include <tuple>
+
+#include <malloc.h>
 
 #include "core/log/engine_console.h"
 #include "platform/formats/files.h"
@@ -39,6 +42,34 @@ TEST_F(DebugTest, TheFileTakesPlainLinesOnlyDuringStartUpAndInDebugMode) {
   EXPECT_EQ(ReadFile(DataFolder() / "031426_030709-logs.txt"),
             "starting up\nSimulatedDevice : [Error]: broken\n[Handled exception]x\n");
   EXPECT_EQ(Debug::Logs().size(), 5);
+}
+
+TEST_F(DebugTest, KeepsEveryEntryAndCountsWhatItHoldsOnTheHeap) {
+  Debug::ListenToEngineLog(false);
+  const std::size_t before = Debug::Logs().size();
+  const std::string huge(100'000, 'x');
+  Debug::LogCustomWarning(huge, "GAME", "Ads");
+  Debug::LogCustom("", "", "Ads");
+  const std::vector<Log> kept = Debug::Logs(before);
+  ASSERT_EQ(kept.size(), 2);
+  EXPECT_EQ(kept[0].Message, "[Warning]: " + huge);
+  EXPECT_EQ(kept[0].Type, LogType::Warning);
+  EXPECT_EQ((std::tuple(kept[1].Message, kept[1].Category, kept[1].Context)),
+            std::tuple("", "", "Ads"));
+
+  // A session's worth of lines: what the log says it holds is what the heap gave it, once the
+  // frame has handed each line to the listeners.
+  RunFrames();
+  const std::size_t heapBefore = mallinfo2().uordblks;
+  const std::size_t countedBefore = Debug::LogMemoryBytes();
+  for (int i = 0; i < 20'000; ++i) {
+    Debug::LogCustom(fmt::format("Notification {} with title Your seat is free", i), "GAME",
+                     "JV_NotificationController");
+  }
+  RunFrames();
+  const auto heap = static_cast<double>(mallinfo2().uordblks - heapBefore);
+  const auto counted = static_cast<double>(Debug::LogMemoryBytes() - countedBefore);
+  EXPECT_NEAR(counted / heap, 1, 0.1) << counted << " counted of " << heap;
 }
 
 TEST_F(DebugTest, ListenersHearEveryThreadOnTheMainOneAndCannotReenter) {

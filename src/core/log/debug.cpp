@@ -1,11 +1,17 @@
 #include "core/log/debug.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_time.h"
@@ -17,7 +23,58 @@ namespace {
 
 using Entry = Jorvane::Log;
 
+// Texts kept end to end in large blocks that never move, so that the log costs what it holds: a
+// string of its own for each text would cost the allocator's overhead besides, and a growing array
+// of entries would leave its earlier copies behind as holes in the heap.
+class TextStore {
+ public:
+  std::string_view Keep(std::string_view text) {
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < text.size()) {
+      blocks_.emplace_back().reserve(std::max(kBlockSize, text.size()));
+    }
+    std::string& block = blocks_.back();
+    const std::size_t start = block.size();
+    block.append(text);  // Within its capacity, so that the texts kept before stay where they are.
+    return std::string_view(block).substr(start);
+  }
+
+  std::size_t Bytes() const {
+    std::size_t bytes = 0;
+    for (const std::string& block : blocks_) bytes += block.capacity() + 1;
+    return bytes;
+  }
+
+ private:
+  static constexpr std::size_t kBlockSize = 64 * 1024;
+  // Adding to its end moves none of its blocks.
+  std::deque<std::string> blocks_;
+};
+
+// An entry as the journal keeps it. Categories and contexts are a few names said again and again.
+struct KeptEntry {
+  float logTime;
+  LogType type;
+  std::string_view message, category, context;
+
+  Entry Restore() const {
+    return {logTime, type, std::string(message), std::string(category), std::string(context)};
+  }
+};
+
 struct Journal {
+  void Add(const Entry& entry) {
+    records.push_back({entry.logTime, entry.Type, texts.Keep(entry.Message), Name(entry.Category),
+                       Name(entry.Context)});
+  }
+
+  std::string_view Name(const std::string& name) { return *names.insert(name).first; }
+
+  std::size_t Bytes() const {
+    std::size_t bytes = texts.Bytes() + records.size() * sizeof(KeptEntry);
+    for (const std::string& name : names) bytes += sizeof(name) + name.capacity() + 1;
+    return bytes;
+  }
+
   void OpenFile() {
     file = CurrentHost().dataFolder / (FormatDateTime(Time::Now(), "MMddyy_hhmmss") + "-logs.txt");
     std::error_code ignored;
@@ -27,7 +84,10 @@ struct Journal {
 
   std::mutex mutex;
   std::optional<DateTime> timeStartup;
-  std::vector<Entry> entries;
+  std::deque<KeptEntry> records;
+  TextStore texts;
+  // Its elements stay where they are.
+  std::unordered_set<std::string> names;
   std::filesystem::path file;
   std::ofstream writer;
 };
@@ -79,7 +139,7 @@ void TriggerLogEvent(Entry entry) {
 
 void Record(const Entry& entry) {
   const LockedJournal journal;
-  journal->entries.push_back(entry);
+  journal->Add(entry);
   if (journal->writer.is_open() && (entry.IsFailure() || debugManagerPreload || IsDebugActive())) {
     // Flushed, so that a crash loses nothing.
     journal->writer << entry.FormattedMessage() << '\n' << std::flush;
@@ -156,21 +216,15 @@ void LogHandledException(const std::exception& exception) {
 
 std::vector<Entry> Logs(std::size_t first) {
   const LockedJournal journal;
-  const std::vector<Entry>& entries = journal->entries;
-  return {entries.begin() + static_cast<std::ptrdiff_t>(std::min(first, entries.size())),
-          entries.end()};
+  const std::deque<KeptEntry>& records = journal->records;
+  std::vector<Entry> entries;
+  entries.reserve(records.size() - std::min(first, records.size()));
+  for (std::size_t i = first; i < records.size(); ++i) entries.push_back(records[i].Restore());
+  return entries;
 }
 
 std::size_t LogMemoryBytes() {
-  const auto onHeap = [](const std::string& text) {
-    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
-  };
-  const LockedJournal journal;
-  std::size_t bytes = journal->entries.capacity() * sizeof(Entry);
-  for (const Entry& entry : journal->entries) {
-    bytes += onHeap(entry.Message) + onHeap(entry.Category) + onHeap(entry.Context);
-  }
-  return bytes;
+  return LockedJournal()->Bytes();
 }
 
 TimeSpan GetTimeSinceStartup() {

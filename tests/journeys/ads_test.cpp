@@ -120,7 +120,7 @@ TEST_P(AdLayouts, NoAdCoversAControl) {
     Serve("ads.json", "{}");
   };
   const auto tapBoth = [this](const char* first, const char* second) {
-    return [=, this] {
+    return [this, first, second] {
       Tap(first);
       Wait(1);
       Tap(second);

@@ -1,5 +1,7 @@
 #include "monetization/customization/customization_controller.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "app/wiring/wiring.h"
@@ -38,7 +40,7 @@ class CustomizationServiceTest : public BackendTest {
     RemoteConfig::SetSource({[this](const std::string& key) {
       return key == "RCJV_CUSTOM_STORE_CONFIG" ? store : "";
     }});
-    Service().OnCustomizationOptionModified.Subscribe(
+    JV_CustomizationController::OnCustomizationOptionModified.Subscribe(
         [this](const std::string& name) { events.push_back("announce " + name); });
     DialogCanvasController::RaiseConfirmationPromptRequest.Subscribe(
         [this](const ConfirmationRequest& request) { prompts.push_back(request); });
@@ -194,10 +196,12 @@ TEST_F(CustomizationServiceTest, OnlyTheExactNamesOfSoundOptionsTakeTheSoundPath
   };
   Download("notificationpreference.morning_md", {});
   std::vector<std::string> soundReloads;
-  Service().SetSoundBundleReloader([&soundReloads](std::string name) -> Task<> {
-    soundReloads.push_back(std::move(name));
+  // The list is handed to the task, whose frame keeps its arguments but not a lambda's captures.
+  const auto noteReload = [](std::vector<std::string>& reloads, std::string name) -> Task<> {
+    reloads.push_back(std::move(name));
     co_return;
-  });
+  };
+  Service().SetSoundBundleReloader(std::bind_front(noteReload, std::ref(soundReloads)));
 
   Start(sounds("sndbackground"));
   Apply({{"sndbackground", "Off"}, {"notificationPreference", "Morning"}});

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -78,8 +79,10 @@ class DesktopWindowTest : public testing::Test {
     Texture picture{.width = area.width, .height = area.height};
     for (int y = area.y; y < area.y + area.height; ++y) {
       for (int x = area.x; x < area.x + area.width; ++x) {
-        std::uint32_t pixel;
-        std::memcpy(&pixel, file.data() + firstPixel + y * field(kBytesPerLine) + 4 * x, 4);
+        const std::size_t at =
+            firstPixel + std::size_t{field(kBytesPerLine)} * y + std::size_t{4} * x;
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, file.data() + at, 4);
         for (const int mask : {kRedMask, kGreenMask, kBlueMask}) {
           const std::uint32_t bits = field(mask);
           picture.pixels.push_back((pixel & bits) >> std::countr_zero(bits));
@@ -106,13 +109,13 @@ class Witness : public Component, public WheelHandler {
   std::vector<std::string> seen;
 
   bool OnWheel(Vec2 notches) override {
-    seen.push_back(notches.y > 0 ? "wheel up" : "wheel down");
+    seen.emplace_back(notches.y > 0 ? "wheel up" : "wheel down");
     return true;
   }
 
  private:
-  void OnApplicationPause(bool) override { seen.push_back("pause"); }
-  void OnApplicationQuit() override { seen.push_back("quit"); }
+  void OnApplicationPause(bool) override { seen.emplace_back("pause"); }
+  void OnApplicationQuit() override { seen.emplace_back("quit"); }
 };
 
 TEST_F(DesktopWindowTest, TakesTheRealMouseAndKeyboardAndPausesBeforeASignalEndsIt) {
@@ -126,7 +129,9 @@ TEST_F(DesktopWindowTest, TakesTheRealMouseAndKeyboardAndPausesBeforeASignalEnds
   SceneObject& root = SceneObject::World().AddChild("Canvas");
   root.Add<Canvas>();
   Witness& witness = root.Add<Witness>();
-  AddButton(root, "Upper", {-100, 200}).onClick.Subscribe([&] { witness.seen.push_back("click"); });
+  AddButton(root, "Upper", {-100, 200}).onClick.Subscribe([&] {
+    witness.seen.emplace_back("click");
+  });
   SceneObject& box = root.AddChild("Field");
   box.Add<Image>(Shape{}, kGrey);
   TextField& field = box.Add<TextField>();
@@ -182,7 +187,7 @@ std::pair<double, double> Difference(const Texture& a, const Texture& b) {
     }
     far += most > kRounding;
   }
-  const double count = static_cast<double>(a.pixels.size() / 4);
+  const double count = static_cast<double>(a.pixels.size()) / 4;
   return {sum / (3 * count), far / count};
 }
 
@@ -200,16 +205,17 @@ TEST_F(DesktopWindowTest, ShowsWhatTheDriversShotOfTheSameSceneShows) {
     UiSystem ui;
     Engine engine({clock, window, fonts, audio, window.GetScreen(), 0, {}, folder.Path()}, ui);
     AddSampleScene();
-    // A few frames drawn, and time for the server to show the last.
-    const auto look = [&]() -> Task<> {
+    // A few frames drawn, and time for the server to show the last. The task is handed what it
+    // uses, since its frame keeps its arguments but not the captures of a lambda.
+    const auto look = [](const auto& test, Texture& picture) -> Task<> {
       for (int frame = 0; frame < 5; ++frame) co_await NextFrame();
       co_await RealDelay(0.5);
-      onDisplay =
-          ReadDisplay({(kDisplayWidth - kScreen.width) / 2, (kDisplayHeight - kScreen.height) / 2,
-                       kScreen.width, kScreen.height});
+      picture =
+          test.ReadDisplay({(kDisplayWidth - kScreen.width) / 2,
+                            (kDisplayHeight - kScreen.height) / 2, kScreen.width, kScreen.height});
       Engine::RequestQuit();
     };
-    look();
+    look(*this, onDisplay);
     window.Run(engine);
   }
 
@@ -249,7 +255,7 @@ TEST(DesktopGame, WithNoDisplaySaysSoPlainlyAndFails) {
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("SDL_VIDEODRIVER");
   const TempFolder folder;
-  ChildProcess game({"sh", "-c", "exec \"$0\" --data \"$1\" 2>&1", BuiltProgram("spades"),
+  ChildProcess game({"sh", "-c", R"(exec "$0" --data "$1" 2>&1)", BuiltProgram("spades"),
                      folder.Path().string()});
   std::string said;
   while (const auto line = game.ReadLine()) said += *line + "\n";

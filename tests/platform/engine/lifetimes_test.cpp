@@ -84,12 +84,12 @@ class LifetimesTest : public EngineTest {
         {"event", [this](Worker& w) { event.Subscribe(w, &Worker::Work); },
          [this] { event.Raise(); }},
         {"drag",
-         [=, this](Worker& w) {
+         [this, touch](Worker& w) {
            finger = w.Rect().WorldPosition();
            touch(TouchInput::Phase::Cancel);
            touch(TouchInput::Phase::Down);
          },
-         [=] { touch(TouchInput::Phase::Move); }},
+         [touch] { touch(TouchInput::Phase::Move); }},
     };
   }
 

@@ -18,7 +18,7 @@ using testing::ThrowsMessage;
 
 struct SettingsTest : EngineTest {
   // Every key of remote config holds this text.
-  static void SetRemoteText(std::string text) {
+  static void SetRemoteText(const std::string& text) {
     RemoteConfig::SetSource({.text = [text](const std::string&) { return text; }});
   }
 };

@@ -131,7 +131,7 @@ TEST_F(AnalyticsTest, SendsAnSdkAllItsEventsWithoutCountingThem) {
 TEST_F(AnalyticsTest, NothingIsCollectedWhileConsentIsWithdrawn) {
   const auto callCount = [&] {
     std::size_t count = 0;
-    for (auto* service : {"firebase_analytics", "crashlytics", "appsflyer", "amplitude"}) {
+    for (const auto* service : {"firebase_analytics", "crashlytics", "appsflyer", "amplitude"}) {
       count += CallsTo(service).size();
     }
     return count;

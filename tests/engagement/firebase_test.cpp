@@ -131,7 +131,7 @@ TEST_F(FirebaseTest, AMessageIsDeliveredOnceAndOnlyToAListener) {
   std::vector<std::string> heard;
   const auto listen = [&] {
     sdk::Get<sdk::FirebaseMessaging>().SetListeners(
-        {[&](const std::string&) { heard.push_back("token"); },
+        {[&](const std::string&) { heard.emplace_back("token"); },
          [&](const sdk::FirebaseMessage& message) { heard.push_back(message.MessageId); }});
   };
   listen();

@@ -17,7 +17,7 @@ class AnalyticsJourney : public Journey {
   Names NewNames(const std::string& service, const std::string& call) {
     Names names;
     for (const Json& line : Calls(service, call)) names.push_back(line["args"]["name"]);
-    names.erase(names.begin(), names.begin() + std::exchange(seen_[call], names.size()));
+    names.erase(names.begin(), names.begin() + std::exchange(seen_[call], std::ssize(names)));
     return names;
   }
   Names Events() { return NewNames("firebase_analytics", "LogEvent"); }
@@ -30,7 +30,7 @@ class AnalyticsJourney : public Journey {
   }
 
  private:
-  std::map<std::string, std::size_t> seen_;
+  std::map<std::string, std::ptrdiff_t> seen_;
 };
 
 TEST_F(AnalyticsJourney, TheHomeScreenTakesATapWithinThirtyFrames) {

@@ -98,7 +98,7 @@ TEST_F(DebugConsoleJourney, TheBuiltInScheduleRunsOnTheSimulatedClock) {
     for (const Json& sent : state["scheduled"]) {
       const DateTime when =
           ParseDateTime(sent["notification"]["fireTime"].get<std::string>()).value();
-      days.push_back((when.Day() - today.Day()).count());
+      days.push_back(static_cast<int>((when.Day() - today.Day()).count()));
       EXPECT_GE(when.TimeOfDay(), std::chrono::hours(14) + std::chrono::minutes(30));
       EXPECT_LT(when.TimeOfDay(), std::chrono::hours(17) + std::chrono::minutes(30));
     }

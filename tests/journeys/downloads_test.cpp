@@ -6,9 +6,6 @@
 namespace Jorvane {
 namespace {
 
-using testing::IsEmpty;
-using testing::SizeIs;
-
 // Remote config that makes a table background the default which the package lacks, so that the
 // loading screen has to fetch it.
 constexpr char kRubyByDefault[] = R"({"RCJV_CUSTOM_STORE_CONFIG": {"Backgrounds": {

@@ -79,7 +79,7 @@ TEST_F(Kills, EveryLaunchAfterAKillGoesOnFromTheLastSave) {
   // The first finding ends the run, since what comes after it would be its echo.
   while (killed < kills && !HasFailure()) {
     const Moment& moment = kMoments[random() % std::size(kMoments)];
-    const auto after = std::chrono::microseconds(random() % (moment.withinMs * 1000));
+    const auto after = std::chrono::microseconds(random() % (1000UL * moment.withinMs));
     SCOPED_TRACE(fmt::format("seed {}, kill {}, {} us into \"{}\"", seed, killed + 1, after.count(),
                              moment.command));
     try {

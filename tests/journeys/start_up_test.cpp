@@ -20,7 +20,7 @@ TEST_F(StartUp, OpensTheHomeScreenFromEmptyAndUsedDataOnlineAndOffline) {
     SCOPED_TRACE(offline ? "offline" : "online");
     std::vector<std::string> flags{"--data", Scratch(offline ? "offline" : "online").string()};
     if (offline) {
-      flags.push_back("--offline");
+      flags.emplace_back("--offline");
       // Every service that needs the network says that it could not reach it, and the start-up
       // goes on without it.
       for (const char* part : {"nternet connection", "Fetch encountered an error",

@@ -15,14 +15,16 @@ LogWatch::~LogWatch() {
   }
   auto unexpected = errors;
   for (const std::string& part : expected_) {
-    const auto matches = [&](const std::string& error) { return error.find(part) != error.npos; };
+    const auto matches = [&](const std::string& error) {
+      return error.find(part) != std::string::npos;
+    };
     if (std::ranges::none_of(errors, matches))
       ADD_FAILURE() << "No error was logged with: " << part;
     std::erase_if(unexpected, matches);
   }
   for (const std::string& part : allowed_) {
     std::erase_if(unexpected,
-                  [&](const std::string& error) { return error.find(part) != error.npos; });
+                  [&](const std::string& error) { return error.find(part) != std::string::npos; });
   }
   for (const std::string& error : unexpected) ADD_FAILURE() << "Unexpected error: " << error;
 }

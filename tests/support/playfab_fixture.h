@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/backend_fixture.h"
@@ -27,7 +28,8 @@ class PlayfabTest : public BackendTest {
   template <typename Result, typename Request>
   Result Call(PlayfabUtils::PlayfabTask<Result, Request> task,
               std::type_identity_t<Request> request) {
-    return Await(PlayfabUtils::PlayfabCall(PlayFabAPIMethods::Generic, task, request, false));
+    return Await(
+        PlayfabUtils::PlayfabCall(PlayFabAPIMethods::Generic, task, std::move(request), false));
   }
 
   std::vector<std::string> CallNames() const {

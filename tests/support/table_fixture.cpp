@@ -9,7 +9,7 @@ namespace Spades {
 
 using namespace Jorvane;
 
-TableTest::TableTest(drive::Settings settings, std::string_view remoteConfig)
+TableTest::TableTest(const drive::Settings& settings, std::string_view remoteConfig)
     : EngineTest(settings), player(*this, static_cast<unsigned>(settings.seed)) {
   WriteFileAtomically(Scratch("overlay") / "remote_config.json", remoteConfig);
   Launch(Scratch("overlay"));
@@ -49,7 +49,7 @@ void TableTest::Reopen(const std::function<void(CurrentGameState&)>& change) {
 }
 
 int TableTest::Gems() {
-  return JorvaneAdapter::instance().GetMainCurrency().amount();
+  return JorvaneAdapter::GetMainCurrency().amount();
 }
 
 void TableTest::SetGems(int amount) {

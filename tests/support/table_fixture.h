@@ -14,7 +14,8 @@ class TableTest : public Jorvane::EngineTest {
   using Prompt = Jorvane::drive::TablePlayer::Prompt;
 
   // `remoteConfig` is a JSON object of the values that the back end serves besides its own.
-  explicit TableTest(Jorvane::drive::Settings settings = {}, std::string_view remoteConfig = "{}");
+  explicit TableTest(const Jorvane::drive::Settings& settings = {},
+                     std::string_view remoteConfig = "{}");
 
   // Waits until a finger can reach the control, and taps it.
   void Press(std::string_view control);

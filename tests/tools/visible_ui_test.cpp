@@ -73,7 +73,8 @@ TEST_F(VisibleUiTest, AControlIsDrawnWhereItIsTapped) {
   const Vec2 point = TapPointOf("Corner");
   const Texture picture = Picture();
   const int row = picture.height - 1 - static_cast<int>(point.y);
-  const auto* pixel = &picture.pixels.at(4 * (row * picture.width + static_cast<int>(point.x)));
+  const auto* pixel =
+      &picture.pixels.at(std::size_t{4} * (row * picture.width + static_cast<int>(point.x)));
   EXPECT_THAT(std::vector(pixel, pixel + 3), ElementsAre(0x8F, 0x24, 0xCE));
 }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "support/playfab_fixture.h"
@@ -40,7 +42,7 @@ class Playfab : public PlayfabTest {
   }
 
   static Task<> Rename(std::string name) {
-    return PlayfabSyncer::UpdateUserDisplayName(UserData::preferences(), name, false);
+    return PlayfabSyncer::UpdateUserDisplayName(UserData::preferences(), std::move(name), false);
   }
   template <typename T>
   std::optional<Code> RefusalOf(const Task<T>& task) {
@@ -75,8 +77,9 @@ TEST_F(Playfab, StartUpOfflineEndsQuietlyAndALaterCallLogsInBehindTheSpinner) {
   PF_Bridge::OnRequestStarted.Subscribe(listener, [&](Method method, bool silent) {
     heard.push_back(fmt::format("{} {}", method, silent ? "silent" : "shown"));
   });
-  PF_Bridge::OnPlayfabCallbackSuccess.Subscribe(
-      listener, [&](auto, Method method, auto) { heard.push_back(EnumName(method) + " done"); });
+  PF_Bridge::OnPlayfabCallbackSuccess.Subscribe(listener, [&](const auto&, Method method, auto) {
+    heard.push_back(EnumName(method) + " done");
+  });
   Device().online = true;
   Await(PlayfabUtils::WritePlayerEvent(CustomEventTypes::Client_StoreVisit, {}, false));
 
@@ -95,7 +98,7 @@ TEST_F(Playfab, AFailureIsReportedAlwaysAndThrownUnlessSilent) {
   EXPECT_TRUE(LogIn());
   std::vector<Method> failed;
   PF_Bridge::OnPlayFabCallbackError.Subscribe(
-      listener, [&](auto, Method method, auto) { failed.push_back(method); });
+      listener, [&](const auto&, Method method, auto) { failed.push_back(method); });
   ExpectError("StoreNotFound");
   EXPECT_EQ(Await(PlayfabUtils::GetStoreItems("../catalogs/Main", true)), std::nullopt);
   EXPECT_EQ(RefusalOf(PlayfabUtils::GetStoreItems("Nowhere", false)), Code::StoreNotFound);

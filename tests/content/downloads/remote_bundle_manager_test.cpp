@@ -16,7 +16,7 @@ class RemoteBundleTest : public BackendTest {
  protected:
   // What each request's callback was given, by request.
   struct Answers {
-    DownloadsCompleted For(std::string name) {
+    DownloadsCompleted For(const std::string& name) {
       return [this, name](const RemoteBundles& bundles) { given[name] = bundles; };
     }
     std::map<std::string, RemoteBundles> given;

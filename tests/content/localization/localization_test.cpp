@@ -15,8 +15,9 @@ class LocalizationTest : public UiTest {
 
   void ServeDocuments(const char* json) {
     documents_ = Json::parse(json);
-    Texts::instance().OnFirestoreInitialized(
-        [this](std::string, std::string id) { return Fetch(documents_.value(id, Json())); });
+    Texts::instance().OnFirestoreInitialized([this](const std::string&, const std::string& id) {
+      return Fetch(documents_.value(id, Json()));
+    });
   }
 
   static LocalizedText& AddText(std::string key) {

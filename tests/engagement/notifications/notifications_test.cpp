@@ -22,7 +22,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 int DaysAhead(DateTime time) {
-  return (time.Day() - Time::Now().Day()).count();
+  return static_cast<int>((time.Day() - Time::Now().Day()).count());
 }
 
 // It is 20:00.
@@ -87,8 +87,9 @@ TEST_F(NotificationsTest, TheBuiltInSchedulesRepeatTheirLastIntervalUpToNinetyDa
     while (expected.back() + 5 <= 90) expected.push_back(expected.back() + 5);
     std::vector<int> days;
     for (const auto& slot :
-         ExpandSchedule(controller.GetSchedule(segment), preference, controller.minHoursThreshold(),
-                        controller.repeatIntervalLimit())) {
+         ExpandSchedule(JV_NotificationController::GetSchedule(segment), preference,
+                        JV_NotificationController::minHoursThreshold(),
+                        JV_NotificationController::repeatIntervalLimit())) {
       days.push_back(DaysAhead(slot.when));
     }
     EXPECT_EQ(days, expected) << EnumName(segment);

@@ -33,7 +33,7 @@ struct ScriptedTable : AIContext {
     }
   }
 
-  PlayerAI AI(int level) { return {level, &seats[0], *this}; }
+  PlayerAI AI(int level) { return {level, seats.data(), *this}; }
 
   std::array<Seat, kSeats> seats;
   Deck deck;

@@ -86,7 +86,7 @@ TEST_F(GameTest, ACheatThatCannotBePaidForChangesNothing) {
   RunFor(3);
   EXPECT_EQ(Position(), before);
 
-  player.interruptions.push_back("Close");
+  player.interruptions.emplace_back("Close");
   EXPECT_EQ(player.WaitForPrompt(), Prompt::Card);
 }
 
@@ -293,7 +293,7 @@ TEST_F(GameTest, TapsWhileSpadesAreBeingBrokenBreakNothing) {
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(Position(), frozen);
 
-  player.interruptions.push_back("Close");
+  player.interruptions.emplace_back("Close");
   player.FinishRound();
   EXPECT_EQ(game().scoreCalculator.currentRound, 1);
 }

@@ -20,9 +20,10 @@ class Bidding : public TableTest {
   }
 
   static int FacesShown() {
-    return std::ranges::count_if(drive::VisibleNodes(), [](const drive::UiNode& node) {
-      return node.object->Name() == "Card" && node.sprite != "PlayerBack";
-    });
+    return static_cast<int>(
+        std::ranges::count_if(drive::VisibleNodes(), [](const drive::UiNode& node) {
+          return node.object->Name() == "Card" && node.sprite != "PlayerBack";
+        }));
   }
 
   void OpenDialog() {

@@ -18,12 +18,12 @@ class AdControllerTest : public AdsTest {
  protected:
   AdControllerTest() {
     Instantiate(AdSlotsTemplate, SceneObject::World());
-    JV_AdController::OnShowingAd.Subscribe([this] { story.push_back("showing"); });
-    JV_AdController::OnShowingAdFinished.Subscribe([this] { story.push_back("finished"); });
+    JV_AdController::OnShowingAd.Subscribe([this] { story.emplace_back("showing"); });
+    JV_AdController::OnShowingAdFinished.Subscribe([this] { story.emplace_back("finished"); });
   }
 
   auto Note(const char* what) {
-    return [this, what] { story.push_back(what); };
+    return [this, what] { story.emplace_back(what); };
   }
 
   // What is in the two slots once the network has answered.

@@ -27,9 +27,9 @@ class CrossPromotionTest : public AdsTest {
         R"([{"AppName": "PWK Card Game", "AppBundleName": "example.cards"}])";
     JV_CrossPromotionController::OnAppClicked.Subscribe(
         [this](const std::string&, const std::string& id) { taps.push_back(id); });
-    DialogCanvasController::RaiseShareAppRequest.Subscribe([this] { taps.push_back("share"); });
+    DialogCanvasController::RaiseShareAppRequest.Subscribe([this] { taps.emplace_back("share"); });
     DialogCanvasController::RaiseCustomizationRequest.Subscribe(
-        [this] { taps.push_back("customize"); });
+        [this] { taps.emplace_back("customize"); });
     Start();
   }
 

@@ -23,7 +23,7 @@ class MixerAudioTest : public EngineTest {
 
   static AudioClipPtr Hum(int seconds) {
     constexpr int kRate = 22050;
-    const std::vector<std::int16_t> samples(seconds * kRate, 8000);
+    const std::vector<std::int16_t> samples(std::size_t{kRate} * seconds, 8000);
     return std::make_shared<AudioClip>(
         AudioClip{"Hum", EncodeWav(samples, kRate), static_cast<double>(seconds)});
   }

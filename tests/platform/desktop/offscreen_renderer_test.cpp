@@ -37,7 +37,8 @@ class OffscreenRendererTest : public testing::Test {
   // From the top left.
   Rgba PixelAt(int x, int y) {
     Rgba pixel;
-    std::copy_n(renderer.ReadPixels().pixels.begin() + 4 * (y * kSide + x), 4, pixel.begin());
+    std::copy_n(renderer.ReadPixels().pixels.begin() + std::ptrdiff_t{4} * (y * kSide + x), 4,
+                pixel.begin());
     return pixel;
   }
 

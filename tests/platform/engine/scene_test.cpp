@@ -41,7 +41,7 @@ class Recorder : public Component {
   void OnApplicationQuit() override { Note("quit"); }
 };
 
-Template Recording(std::string name, std::string failing = "") {
+Template Recording(const std::string& name, const std::string& failing = "") {
   return [=](SceneObject& parent) -> SceneObject& {
     Recorder& recorder = parent.AddChild(name).Add<Recorder>();
     recorder.prefix = name + " ";
@@ -104,7 +104,7 @@ TEST_F(SceneTest, QuittingPausesFirstButOnlyOnce) {
 
 Task<> NoteAtEndOfFrame() {
   co_await EndOfFrame();
-  calls.push_back("end of frame");
+  calls.emplace_back("end of frame");
 }
 
 TEST_F(SceneTest, AFrameRunsItsStagesInOrder) {
@@ -113,9 +113,9 @@ TEST_F(SceneTest, AFrameRunsItsStagesInOrder) {
   TakeCalls();
   object.Destroy();
   NoteAtEndOfFrame();
-  tween::Animate(object, 1, [](float) { calls.push_back("tween"); });
-  CallAfter(object, 0, [] { calls.push_back("timer"); });
-  RunOnMainThread([] { calls.push_back("queue"); });
+  tween::Animate(object, 1, [](float) { calls.emplace_back("tween"); });
+  CallAfter(object, 0, [] { calls.emplace_back("timer"); });
+  RunOnMainThread([] { calls.emplace_back("queue"); });
   RunFrames();
   EXPECT_THAT(calls, ElementsAre("queue", "start", "update", "timer", "tween", "end of frame",
                                  "disable", "destroy"));

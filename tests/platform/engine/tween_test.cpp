@@ -35,20 +35,20 @@ TEST(Ease, EveryOneStartsAtZeroAndEndsAtOneButThoseThatSwingBack) {
 TEST_F(TweenTest, FollowsItsEaseDelayAndLoops) {
   const struct {
     const char* name;
-    Tween (*shape)(Tween);
+    Tween (*shape)(const Tween&);
     double seconds;
     float value;
     bool completed;
   } cases[] = {
-      {"linear", [](Tween t) { return t; }, 0.25, 25, false},
-      {"ends on time", [](Tween t) { return t; }, 1, 100, true},
-      {"eased", [](Tween t) { return t.Eased(Ease::InQuad); }, 0.5, 25, false},
-      {"waiting", [](Tween t) { return t.Delayed(1); }, 0.9, -1, false},
-      {"delayed", [](Tween t) { return t.Delayed(1); }, 1.5, 50, false},
-      {"second loop", [](Tween t) { return t.Looped(2); }, 1.25, 25, false},
-      {"looped", [](Tween t) { return t.Looped(2); }, 3, 100, true},
-      {"on the way back", [](Tween t) { return t.PingPong(); }, 9.25, 75, false},
-      {"there and back", [](Tween t) { return t.PingPong(1); }, 2, 0, true},
+      {"linear", [](const Tween& t) { return t; }, 0.25, 25, false},
+      {"ends on time", [](const Tween& t) { return t; }, 1, 100, true},
+      {"eased", [](const Tween& t) { return t.Eased(Ease::InQuad); }, 0.5, 25, false},
+      {"waiting", [](const Tween& t) { return t.Delayed(1); }, 0.9, -1, false},
+      {"delayed", [](const Tween& t) { return t.Delayed(1); }, 1.5, 50, false},
+      {"second loop", [](const Tween& t) { return t.Looped(2); }, 1.25, 25, false},
+      {"looped", [](const Tween& t) { return t.Looped(2); }, 3, 100, true},
+      {"on the way back", [](const Tween& t) { return t.PingPong(); }, 9.25, 75, false},
+      {"there and back", [](const Tween& t) { return t.PingPong(1); }, 2, 0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

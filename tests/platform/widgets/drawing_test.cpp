@@ -32,7 +32,8 @@ class DrawingTest : public WidgetTest {
   // As "RRGGBB".
   std::string PixelAt(int x, int y) {
     const Texture picture = Picture();
-    const auto* pixel = &picture.pixels[4 * ((picture.height - 1 - y) * picture.width + x)];
+    const auto* pixel =
+        &picture.pixels[std::size_t{4} * ((picture.height - 1 - y) * picture.width + x)];
     return fmt::format("{:02X}{:02X}{:02X}", pixel[0], pixel[1], pixel[2]);
   }
 };

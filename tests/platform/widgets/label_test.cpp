@@ -81,7 +81,7 @@ TEST_F(LabelTest, ItsEdgesAreSharpAtEveryScaleFactor) {
     const int row = picture.height - 1 - static_cast<int>(bounds.Center().y);
     int blurred = 0, inked = 0;
     for (int x = 0; x < static_cast<int>(bounds.Center().x); ++x) {
-      const int red = picture.pixels[4 * (row * picture.width + x)];
+      const int red = picture.pixels[std::size_t{4} * (row * picture.width + x)];
       inked += red >= kInk;
       blurred += red > 0 && red < kInk && inked == 0;
     }

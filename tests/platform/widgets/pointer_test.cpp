@@ -33,7 +33,7 @@ class PointerTest : public WidgetTest {
  protected:
   SceneObject& AddProbe(std::string name, RectF rect) {
     SceneObject& box = AddBox(canvas, std::move(name), rect);
-    box.Add<Probe>([this](std::string event) {
+    box.Add<Probe>([this](const std::string& event) {
       events.push_back(event);
       onEvent(event);
     });
@@ -111,7 +111,7 @@ TEST_F(PointerTest, AHandlerThatThrowsDoesNotBreakOffTheTouch) {
 TEST_F(PointerTest, ScrollingAListReleasesItsButtonWithoutAClick) {
   auto& list = AddScrollView(canvas, {0, 0, 400, 400}, {400, 1000});
   auto& button = AddBox(list.content->Object(), "Row", {0, 700, 400, 300}).Add<Button>();
-  button.onClick.Subscribe([&] { events.push_back("click"); });
+  button.onClick.Subscribe([&] { events.emplace_back("click"); });
   Touch(Down, {200, 200});
   EXPECT_TRUE(button.IsPressed());
   Touch(Move, {200, 230});
@@ -148,7 +148,7 @@ TEST_F(PointerTest, AGroupThatTakesNoInputCatchesHitsForNobody) {
   AddProbe("Behind", {0, 0, 200, 200});
   SceneObject& window = AddBox(canvas, "Window", {0, 0, 200, 200});
   auto& button = AddBox(window, "Button", {0, 0, 100, 100}).Add<Button>();
-  button.onClick.Subscribe([&] { events.push_back("button"); });
+  button.onClick.Subscribe([&] { events.emplace_back("button"); });
   auto& group = window.Add<FadeGroup>();
 
   Touch(Down, {50, 50});

@@ -14,9 +14,7 @@ namespace Jorvane {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Pair;
 
 // The survey "fun": score, FavouritePart (one choice), ComputerPlayers (a grade), Wishes (several
 // choices), feedback.

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "content/localization/localization_controller.h"
@@ -22,7 +24,8 @@ class EndAnimationTest : public EngineTest {
   }
 
   static Task<> Play(AnimType type, std::string message = "", std::string additional = "") {
-    return EndAnimationController::instance().PlayAnimation(type, message, additional);
+    return EndAnimationController::instance().PlayAnimation(type, std::move(message),
+                                                            std::move(additional));
   }
 };
 

@@ -49,7 +49,7 @@ void UIPlayer::TakeCardInHand(const LayoutRect& startingTransform, Card card, in
 void UIPlayer::CreateAndMoveCard(const LayoutRect& startingTransform,
                                  const LayoutRect& endTransform, Card card, bool flippedUp) {
   if (playerHandPool.empty()) RemoveAllCards();
-  TakeCardInHand(startingTransform, card, std::ssize(playerHand), flippedUp);
+  TakeCardInHand(startingTransform, card, static_cast<int>(playerHand.size()), flippedUp);
   playerHand.back()->SetGhostInPile(endTransform);
   playerHand.back()->Object().SetActive(false);
 }
@@ -85,8 +85,9 @@ void UIPlayer::SetOpponentHandCards() {
 void UIPlayer::AimAtPlaceInHand(int index) {
   UICardButton& card = *playerHand[index];
   card.Object().SetSiblingIndex(index);
-  card.SetGhost(alignmentControllerGlobal->ReturnLocalPosition(playerHand, index),
-                alignmentControllerGlobal->ReturnRotation(std::ssize(playerHand), index));
+  card.SetGhost(
+      alignmentControllerGlobal->ReturnLocalPosition(playerHand, index),
+      alignmentControllerGlobal->ReturnRotation(static_cast<int>(playerHand.size()), index));
 }
 
 void UIPlayer::ShowAvailableCards(const std::optional<std::vector<Card>>& validCards) {

@@ -1,5 +1,7 @@
 #include "game/flow/cheat_manager.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "app/adapter/jorvane_adapter.h"
@@ -82,14 +84,15 @@ void CheatManager::StartAction() {
   Game::Manager->uiManager->hitBlocker->SetActive(false);
 }
 
-void CheatManager::Charge(Cheat cheat, const Answer& answer) {
+void CheatManager::Charge(Cheat cheat, Answer answer) {
   StopAction();
   const int index = static_cast<int>(cheat);
   // A refusal comes a frame later, when the table may be gone.
-  JorvaneAdapter::instance().RequestToUseCheat(kCheats[index].name, cheatCosts[index],
-                                               [self = Ref(this), answer](bool paid) {
-                                                 if (self) answer(paid);
-                                               });
+  JorvaneAdapter::instance().RequestToUseCheat(
+      kCheats[index].name, cheatCosts[index],
+      [self = Ref(this), answer = std::move(answer)](bool paid) {
+        if (self) answer(paid);
+      });
 }
 
 void CheatManager::Buy(Cheat cheat, const std::function<void()>& action) {

@@ -42,7 +42,7 @@ class CheatManager : public Jorvane::Component {
   void OnCreate() override;
 
  private:
-  void Charge(Cheat cheat, const Answer& answer);
+  void Charge(Cheat cheat, Answer answer);
   void Buy(Cheat cheat, const std::function<void()>& action);
 };
 

@@ -1,5 +1,7 @@
 #include "screens/menus/menu_button.h"
 
+#include <utility>
+
 #include "platform/formats/composite_format.h"
 #include "ui/kit/kit.h"
 

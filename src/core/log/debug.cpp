@@ -45,7 +45,7 @@ class TextStore {
   }
 
  private:
-  static constexpr std::size_t kBlockSize = 64 * 1024;
+  static constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
   // Adding to its end moves none of its blocks.
   std::deque<std::string> blocks_;
 };
@@ -71,7 +71,7 @@ struct Journal {
 
   std::size_t Bytes() const {
     std::size_t bytes = texts.Bytes() + records.size() * sizeof(KeptEntry);
-    for (const std::string& name : names) bytes += sizeof(name) + name.capacity() + 1;
+    for (const std::string& name : names) bytes += sizeof(std::string) + name.capacity() + 1;
     return bytes;
   }
 

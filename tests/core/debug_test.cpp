@@ -4,6 +4,9 @@
 #include <tuple>
 
 #include <malloc.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "core/log/engine_console.h"
 #include "platform/formats/files.h"
@@ -14,6 +17,15 @@ namespace {
 
 using DebugTest = EngineTest;
 using testing::ElementsAre;
+
+// What the allocator has handed out and not had back.
+std::size_t HeapInUse() {
+#if __has_feature(address_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 TEST(Log, JoinsOnlyThePartsThatItHas) {
   const struct {
@@ -60,14 +72,14 @@ TEST_F(DebugTest, KeepsEveryEntryAndCountsWhatItHoldsOnTheHeap) {
   // A session's worth of lines: what the log says it holds is what the heap gave it, once the
   // frame has handed each line to the listeners.
   RunFrames();
-  const std::size_t heapBefore = mallinfo2().uordblks;
+  const std::size_t heapBefore = HeapInUse();
   const std::size_t countedBefore = Debug::LogMemoryBytes();
   for (int i = 0; i < 20'000; ++i) {
     Debug::LogCustom(fmt::format("Notification {} with title Your seat is free", i), "GAME",
                      "JV_NotificationController");
   }
   RunFrames();
-  const auto heap = static_cast<double>(mallinfo2().uordblks - heapBefore);
+  const auto heap = static_cast<double>(HeapInUse() - heapBefore);
   const auto counted = static_cast<double>(Debug::LogMemoryBytes() - countedBefore);
   EXPECT_NEAR(counted / heap, 1, 0.1) << counted << " counted of " << heap;
 }

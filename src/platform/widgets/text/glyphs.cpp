@@ -40,7 +40,8 @@ class Atlas {
     const int height = bitmap.height + 2 * kMargin;
     if (bitmap.coverage.empty() || std::max(width, height) > kPageSize) return {};
     MakeRoom(width, height);
-    GiveRows(y_ + height);
+    // With the row under the cell, which a glyph drawn between pixels blends in at its edge.
+    GiveRows(y_ + height + 1);
     for (int row = 0; row < bitmap.height; ++row) {
       for (int column = 0; column < bitmap.width; ++column) {
         const int texel = (y_ + kMargin + row) * kPageSize + x_ + kMargin + column;

@@ -38,19 +38,19 @@ Json Driver::Do(std::string_view command) {
 std::vector<std::string> Driver::TakeErrors() {
   std::vector<std::string> errors;
   const Json log = Do("log");
-  for (const Json& entry : log["entries"]) {
-    if (entry["type"] == "Error" || entry["type"] == "Exception")
-      errors.push_back(entry["message"]);
+  for (const Json& entry : log.at("entries")) {
+    if (entry.at("type") == "Error" || entry.at("type") == "Exception")
+      errors.push_back(entry.at("message"));
   }
   return errors;
 }
 
 std::pair<int, int> Driver::TapPoint(std::string_view control) {
   const Json ui = Do("ui");
-  for (const Json& node : ui["nodes"]) {
-    const std::string path = node["path"];
+  for (const Json& node : ui.at("nodes")) {
+    const std::string path = node.at("path");
     if (node.contains("tap") && path.ends_with(fmt::format("/{}", control))) {
-      return {node["tap"][0], node["tap"][1]};
+      return {node.at("tap").at(0), node.at("tap").at(1)};
     }
   }
   throw std::runtime_error(fmt::format("No finger can reach {}", control));

@@ -27,11 +27,11 @@ double BareTableFrame() {
   ChildProcess bare({BuiltProgram("bare-table")});
   const std::optional<std::string> line = bare.ReadLine();
   if (bare.Finish() != 0 || !line) throw std::runtime_error("The bare table failed");
-  return ParseJson(*line)["frame_ms"]["p50"];
+  return ParseJson(*line).at("frame_ms").at("p50");
 }
 
 double LongestUpdate(const Json& profile) {
-  return profile["update_ms"]["max"];
+  return profile.at("update_ms").at("max");
 }
 
 std::vector<std::string> OnPhone(const TempFolder& data) {
@@ -58,9 +58,9 @@ std::vector<Figure> MeasureTable(const Options& options) {
   std::vector<double> inPlay;
   for (int round = 1; round <= options.rounds; ++round) {
     fmt::print(stderr, "Playing round {} of {}, drawn\n", round, options.rounds);
-    const std::string prompt = app.Do("play round")["prompt"];
+    const std::string prompt = app.Do("play round").at("prompt");
     const Json profile = app.Do("profile");
-    frames.push_back(profile["frame_ms"]["p50"]);
+    frames.push_back(profile.at("frame_ms").at("p50"));
     inPlay.push_back(LongestUpdate(profile));
     ReportErrors(app);
     bareFrames.push_back(BareTableFrame());
@@ -94,7 +94,7 @@ std::vector<Figure> MeasureManyGames(const Options& options) {
   Json first;
   Json last;
   for (int games = 0; games < options.games;) {
-    const std::string prompt = app.Do("play round")["prompt"];
+    const std::string prompt = app.Do("play round").at("prompt");
     // The driver keeps the frames and the log until asked.
     Json profile = app.Do("profile");
     ReportErrors(app);
@@ -109,14 +109,14 @@ std::vector<Figure> MeasureManyGames(const Options& options) {
   }
 
   const auto growth = [&](const char* field) {
-    return last[field].get<double>() - first[field].get<double>();
+    return last.at(field).get<double>() - first.at(field).get<double>();
   };
   const double logGrowth = growth("log_mb");
   const std::string after = fmt::format("after {} games", options.games);
   return {{.name = "Live objects " + after,
-           .ours = last["objects"],
-           .reference = first["objects"].get<double>(),
-           .limit = first["objects"],
+           .ours = last.at("objects"),
+           .reference = first.at("objects").get<double>(),
+           .limit = first.at("objects"),
            .rule = "as after 1"},
           {.name = "Heap growth " + after + ", less the log's",
            .unit = "MB",

@@ -1,7 +1,9 @@
 // The real program in a real window, against a bare SDL window with the same flags and renderer.
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -105,6 +105,7 @@ class Run {
         monkey_(simulation_, options.seed) {
     if (!options.script.empty()) {
       script_.open(options.script);
+      if (!script_) throw std::system_error(errno, std::generic_category(), options.script);
       monkey_.RecordTo(script_);
     }
     Spades::Launch(options.backendOverlay);

@@ -99,7 +99,7 @@ TEST_F(OffscreenRendererTest, DrawsTheTopRowsThatATextureGivesAndTakesMoreAsThey
   EXPECT_EQ(PixelAt(0, 0), kRed);
   EXPECT_EQ(PixelAt(0, kSide - 1), kBlue);
 
-  // Neither whole rows nor too many is drawn at all.
+  // Pixels that are not whole rows, or more rows than the page has, are not drawn at all.
   for (const std::size_t bytes : {std::size_t{5}, std::size_t{12}}) {
     texture->pixels.assign(bytes, 255);
     ++texture->version;

@@ -100,6 +100,36 @@ TEST_F(Ads, EachPlacementComesAtItsMoment) {
   CloseInterstitial("I3");
 }
 
+// However the player reaches the table, it asks for its banner once, and the network shows it: the
+// user document's success ratio finds every banner that was asked for shown.
+TEST_F(Ads, EachArrivalAtTheTableAsksForItsBannerOnce) {
+  Serve("ads.json", R"({"banner": true})");
+  Launch();
+  const auto requestsToArrive = [&](const char* control) {
+    const int before = CountLogged("Bottom Banner requested");
+    Tap(control);
+    WaitFor("SeeCards|Card");
+    WaitUntil([&] { return Shows("Placement B1"); });
+    return CountLogged("Bottom Banner requested") - before;
+  };
+
+  EXPECT_EQ(requestsToArrive("Play"), 1);
+  for (const char* control : {"SeeCards", "Bid3", "Bid"}) Tap(control);
+  Do("play 1");
+  Tap("Menu");
+  Tap("Home");
+  EXPECT_EQ(requestsToArrive("Continue"), 1);
+  Tap("Restart");
+  // The sheet gives the banner back as it closes, before the table opens again.
+  EXPECT_EQ(requestsToArrive("NewGame"), 2);
+
+  Relaunch();
+  Wait(2);
+  const Json document = Calls("firestore", "Set").back()["args"]["fields"];
+  EXPECT_EQ(document["Banners_Success_Ratio_1D"], 100);
+  EXPECT_EQ(document["Banners_Success_Ratio_1W"], 100);
+}
+
 struct AdLayouts : Ads, testing::WithParamInterface<int> {};
 
 TEST_P(AdLayouts, NoAdCoversAControl) {

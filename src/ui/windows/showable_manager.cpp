@@ -82,7 +82,7 @@ void JV_ShowableManager::OnSceneChangeRequest(GameScene nextScene) {
 
 void JV_ShowableManager::OnSceneChanged(GameScene, GameScene) {
   try {
-    WindowCountChanged();
+    WindowCountChanged(/*sceneLoaded=*/true);
   } catch (const std::exception& error) {
     LogFailure(error);
   }
@@ -100,10 +100,16 @@ void JV_ShowableManager::UnregisterActiveWindow(JV_AbstractShowable& window) {
   WindowCountChanged();
 }
 
-void JV_ShowableManager::WindowCountChanged() const {
+void JV_ShowableManager::WindowCountChanged(bool sceneLoaded) const {
   const int count = activeWindowCount();
   if (scene_ == GameScene::GamePlay) {
-    (count == 0 ? WindowEvents::OnRequestBottomBanner : WindowEvents::OnHideBottomBanner).Raise();
+    // The ad service asks for the table's banner itself when the scene has loaded. Asking here as
+    // well would send the network two requests for the one banner, and count both.
+    if (count > 0) {
+      WindowEvents::OnHideBottomBanner.Raise();
+    } else if (!sceneLoaded) {
+      WindowEvents::OnRequestBottomBanner.Raise();
+    }
   }
   if (scene_ == GameScene::GamePlay || scene_ == GameScene::Tutorial) {
     OnGameplayWindowCountChangedAction.RaiseCatching(LogFailure, count);

@@ -10,7 +10,8 @@
 namespace Jorvane {
 
 // The window stack. It knows which window is on top, and so which one may show ads: the latest of
-// the highest canvas. At the table it also keeps the banner away while any window is open.
+// the highest canvas. At the table it also keeps the banner away while any window is open, and asks
+// for it again when the last one closes.
 //
 // A scene change empties it. It must exist by then to learn which scene comes next.
 class JV_ShowableManager : public SceneSingleton<JV_ShowableManager> {
@@ -36,7 +37,7 @@ class JV_ShowableManager : public SceneSingleton<JV_ShowableManager> {
 
   static int GetWindowLayer(const JV_AbstractShowable& window);
   void UnregisterActiveWindow(JV_AbstractShowable& window);
-  void WindowCountChanged() const;
+  void WindowCountChanged(bool sceneLoaded = false) const;
 
   std::map<int, std::vector<Ref<JV_AbstractShowable>>> activeWindowsByLayer_;
   GameScene scene_ = GameScene::Null;

@@ -133,6 +133,7 @@ TEST_F(WindowStackTest, AWindowThatIsLeavingIsNotAskedForAds) {
   EXPECT_THAT(TakeHeard(), testing::Not(testing::Contains("Below ads on")));
 }
 
+// The table's first banner is the ad service's to ask for, when the scene has loaded.
 TEST_F(WindowStackTest, AtTheTableTheBannerShowsWhileNoWindowDoes) {
   std::vector<bool> banner;
   WindowEvents::OnRequestBottomBanner.Subscribe(stack, [&] { banner.push_back(true); });
@@ -142,7 +143,7 @@ TEST_F(WindowStackTest, AtTheTableTheBannerShowsWhileNoWindowDoes) {
     SceneController::SimulateSceneChange(GameScene::Null, scene);
     Open("A").Hide();
   }
-  EXPECT_THAT(banner, ElementsAre(true, false, true));
+  EXPECT_THAT(banner, ElementsAre(false, true));
 }
 
 TEST_F(WindowStackTest, ASceneChangeDropsEveryWindowAndOnlyOneLeftOpenComplains) {

@@ -3,6 +3,7 @@
 #include "app/adapter/jorvane_adapter.h"
 #include "content/bundles/image_ab.h"
 #include "content/localization/localized_button.h"
+#include "core/log/debug.h"
 #include "core/settings/game_settings.h"
 #include "ui/kit/frames.h"
 #include "ui/kit/kit.h"
@@ -23,6 +24,13 @@ SceneObject& GameButtonTemplate(SceneObject& parent) {
 }  // namespace
 
 void JV_FirstGamePopup::Prompt(const std::vector<MainMenuGameButton>& gameButtons) {
+  // The modes come from the settings, which may list none but "continue": there is nothing to
+  // offer, and no row to put a button in.
+  if (gameButtons.empty()) {
+    Debug::LogError("The game settings list no game mode to start; the first game is not offered",
+                    this);
+    return Object().Destroy();
+  }
   const JV_GameSettings& settings = JV_GameSettings::Get();
   popup->img->Object().Parent()->SetActive(true);
   popup->img->Set(settings.logoAddress);

@@ -179,6 +179,15 @@ TEST_F(FirstGameTest, ASingleModeIsPlay) {
   EXPECT_THAT(drive::VisibleTexts(), IsSupersetOf({"Willkommen bei Sample!", "Spielen"}));
 }
 
+// What the adapter offers when the settings list no mode but "continue".
+TEST_F(FirstGameTest, WithNoModeToOfferItSaysSoAndOpensNothing) {
+  ExpectError("list no game mode");
+  DialogCanvasController::RequestFirstGameDialog({});
+  Settle();
+  EXPECT_FALSE(SceneObject::World().GetInChildren<JV_FirstGamePopup>());
+  EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
 class ContinueGameTest : public DialogCanvasFixture {
  protected:
   void Ask(bool canContinue) {

@@ -5,8 +5,10 @@
 #include "content/localization/localized_button.h"
 #include "drive/simulation/visible_ui.h"
 #include "platform/engine/game_time.h"
+#include "platform/formats/strings.h"
 #include "screens/dialog_canvas/dialog_canvas.h"
 #include "support/survey_fixture.h"
+#include "support/ui_fixture.h"
 #include "ui/kit/basics.h"
 #include "ui/windows/abstract_showable.h"
 
@@ -14,6 +16,7 @@ namespace Jorvane {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 // The survey "fun": score, FavouritePart (one choice), ComputerPlayers (a grade), Wishes (several
@@ -144,6 +147,21 @@ TEST_F(SurveyWindowTest, TheDialogCanvasOpensTheDefaultSurveyForDevelopers) {
   DialogCanvasController::DebugSurvey();
   RunFor(0.6);
   EXPECT_THAT(drive::VisibleTexts(), Contains("1/2"));
+}
+
+// The survey's texts are the framework's, written apart from the game's; a player asked what they
+// enjoy should meet the word for a bid that the table's score sheet uses, "Tricks / bid".
+using SurveyTexts = UiTest;
+
+TEST_F(SurveyTexts, CallABidWhatTheGameCallsIt) {
+  for (const char* language : {"en", "es", "fr", "de"}) {
+    ChooseLanguage(language);
+    const std::string line = JV_LocalizationController::GetString("GM_ScorePopUp_Line_Tricks");
+    const std::string bid = ToLower(line.substr(line.find("/ ") + 2));
+    EXPECT_THAT(ToLower(JV_LocalizationController::GetString("JV_Survey_Answer_Bidding")),
+                HasSubstr(bid))
+        << language;
+  }
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_P(MenuSheetLayouts, EverySheetOfTheMenuFits) {
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndLanguages, MenuSheetLayouts,
                          testing::Combine(testing::Values(0, 1, 2),
-                                          testing::Values("en-US", "de-DE")));
+                                          testing::Values("en-US", "es-ES", "fr-FR", "de-DE")));
 
 }  // namespace
 }  // namespace Jorvane

@@ -29,7 +29,8 @@ void JV_FirstGamePopup::Prompt(const std::vector<MainMenuGameButton>& gameButton
   if (gameButtons.empty()) {
     Debug::LogError("The game settings list no game mode to start; the first game is not offered",
                     this);
-    return Object().Destroy();
+    Object().Destroy();
+    return;
   }
   const JV_GameSettings& settings = JV_GameSettings::Get();
   popup->img->Object().Parent()->SetActive(true);

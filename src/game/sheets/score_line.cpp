@@ -14,9 +14,8 @@ void UIScoreLine::InitializeScore(const std::string& player, const std::string& 
   playerScore->SetText(player);
 }
 
-void UIScoreLine::InitializeScore(const std::string& player, const std::string& bot,
-                                  const std::string& previousBot, float delay) {
-  InitializeScore("", previousBot);
+void UIScoreLine::InitializeScore(const std::string& player, const std::string& bot, float delay) {
+  InitializeScore("", "");
   Reveal(player, bot, delay);
 }
 

@@ -86,9 +86,8 @@ void UIAnalyticScorePopUp::UpdateTableWithAnimations() {
   UpdateTable();
   if (RoundCount() == 0) return;
   for (Line line : {Points, Total}) {
-    const std::string previous = currentScore > 0 ? CellText(line, 1, currentScore - 1) : "";
     linesPool[line]->InitializeScore(CellText(line, 0, currentScore),
-                                     CellText(line, 1, currentScore), previous, kRevealDelay);
+                                     CellText(line, 1, currentScore), kRevealDelay);
   }
 }
 

@@ -41,12 +41,13 @@ class TableSheetsTest : public TableTest {
   }
 };
 
+// The first round's totals were 70 and 51: until its reveal, a cell shows nothing rather than them.
 TEST_F(TableSheetsTest, TheRoundsPointsAreRevealedOneTeamAtATimeAndCanBePagedThrough) {
   OpenSecondRoundsSheet();
   const JV_AbstractShowable& sheet = *game().uiManager->endRoundScorePopUp;
-  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("", "51"));
+  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("", ""));
   RunFor(0.6);
-  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", "51"));
+  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", ""));
   RunFor(0.6);
   EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", "102"));
   EXPECT_EQ(Line(sheet, Sheet::Points), Cells("-66", "51"));

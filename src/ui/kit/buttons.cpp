@@ -1,6 +1,7 @@
 #include "ui/kit/buttons.h"
 
 #include "content/audio/sound_effects.h"
+#include "content/bundles/image_ab.h"
 #include "content/localization/localized_button.h"
 #include "content/localization/localized_text.h"
 #include "platform/engine/tween.h"
@@ -47,6 +48,31 @@ class TouchFeedback : public Component, public PressHandler {
   bool pressed_ = false;
 };
 
+// Faded alone, an icon in the primary colour passes for a softer accent of the sheet it sits on, above
+// all where no enabled control beside it shows the difference: disabled, it greys as well.
+class GreysWhenDisabled : public Component {
+ public:
+  GreysWhenDisabled(Selectable& control, Image& icon, Paint paint)
+      : control_(control), icon_(icon), paint_(paint) {}
+
+ private:
+  void OnCreate() override {
+    control_->onStateChanged.Subscribe(*this, &GreysWhenDisabled::ShowState);
+    ShowState();
+  }
+
+  void ShowState() {
+    if (interactable_ == control_->IsInteractable()) return;
+    interactable_ = !interactable_;
+    SetPaint(*icon_, interactable_ ? paint_ : Ink::Muted);
+  }
+
+  Ref<Selectable> control_;
+  Ref<Image> icon_;
+  Paint paint_;
+  bool interactable_ = true;
+};
+
 struct Look {
   Paint face;
   Paint border;
@@ -89,8 +115,10 @@ LocalizedButton& TextButton(SceneObject& parent, std::string name, std::string_v
 
 Button& IconButton(SceneObject& parent, std::string name, std::string_view icon, Paint paint) {
   SceneObject& object = Sized(Group(parent, std::move(name)), {kTouchTarget, kTouchTarget});
-  Icon(object, icon, paint);
-  return MakeButton(object);
+  Image& picture = Icon(object, icon, paint).Object().Require<Image>();
+  Button& button = MakeButton(object);
+  if (paint.role == JV_Color::primary) object.Add<GreysWhenDisabled>(button, picture, paint);
+  return button;
 }
 
 Button& MakeButton(SceneObject& object) {

@@ -4,8 +4,10 @@
 #include "game/sheets/score_bar.h"
 #include "game/sheets/score_line.h"
 #include "game/table/ui_manager.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "support/table_fixture.h"
+#include "ui/kit/style.h"
 
 namespace Spades {
 namespace {
@@ -21,6 +23,16 @@ class TableSheetsTest : public TableTest {
   static Cells Line(const JV_AbstractShowable& window, Sheet::Line line) {
     const UIScoreLine& view = *dynamic_cast<const Sheet&>(window).linesPool[line];
     return {view.playerScore->ShownText(), view.botScore->ShownText()};
+  }
+
+  // Whether each arrow is in the sheet's colour, which says that it leads to another round.
+  static std::pair<bool, bool> ArrowsInk(const JV_AbstractShowable& window) {
+    const auto& sheet = dynamic_cast<const Sheet&>(window);
+    const auto primary = [](const Ref<Button>& arrow) {
+      return arrow->Object().Find("Icon")->Require<Image>().GetColor() ==
+             kit::Ink::Primary.Resolve();
+    };
+    return {primary(sheet.leftArrowBtn), primary(sheet.rightArrowBtn)};
   }
 
   // Continues on the sheet of a second round, in which a Nil failed.
@@ -56,6 +68,7 @@ TEST_F(TableSheetsTest, TheRoundsPointsAreRevealedOneTeamAtATimeAndCanBePagedThr
   EXPECT_EQ(Line(sheet, Sheet::TotalBags), Cells("4", "2"));
   EXPECT_TRUE(Shows("(-100)"));
   EXPECT_FALSE(CanTap("NextPage"));
+  EXPECT_EQ(ArrowsInk(sheet), std::pair(true, false));
 
   EXPECT_FALSE(Shows("Nil points"));
   Press("ShowDetails");
@@ -65,6 +78,20 @@ TEST_F(TableSheetsTest, TheRoundsPointsAreRevealedOneTeamAtATimeAndCanBePagedThr
   EXPECT_EQ(Line(sheet, Sheet::Total), Cells("70", "51"));
   EXPECT_FALSE(Shows("(-100)"));
   EXPECT_FALSE(CanTap("PreviousPage"));
+  EXPECT_EQ(ArrowsInk(sheet), std::pair(false, true));
+}
+
+TEST_F(TableSheetsTest, WithOneRoundNeitherArrowLooksLikeItLeadsAnywhere) {
+  player.FinishRound();
+  EXPECT_FALSE(CanTap("PreviousPage"));
+  EXPECT_FALSE(CanTap("NextPage"));
+  EXPECT_EQ(ArrowsInk(*game().uiManager->endRoundScorePopUp), std::pair(false, false));
+
+  Tap("NextRound");
+  player.PlayUntil(Prompt::Card);
+  Press("ScoreSheet");
+  RunFor(1);
+  EXPECT_EQ(ArrowsInk(*game().uiManager->gameScorePopUp), std::pair(false, false));
 }
 
 TEST_F(TableSheetsTest, TheScoreBarWaitsForTheSheet) {

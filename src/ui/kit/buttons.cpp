@@ -48,8 +48,8 @@ class TouchFeedback : public Component, public PressHandler {
   bool pressed_ = false;
 };
 
-// Faded alone, an icon in the primary colour passes for a softer accent of the sheet it sits on, above
-// all where no enabled control beside it shows the difference: disabled, it greys as well.
+// Faded alone, an icon in the primary colour passes for a softer accent of the sheet it sits on,
+// above all where no enabled control beside it shows the difference: disabled, it greys as well.
 class GreysWhenDisabled : public Component {
  public:
   GreysWhenDisabled(Selectable& control, Image& icon, Paint paint)

@@ -28,7 +28,8 @@ inline constexpr float kButtonInset = Space::Large;
 // A pill with a caption.
 LocalizedButton& TextButton(SceneObject& parent, std::string name, std::string_view key,
                             ButtonLook look = ButtonLook::Primary);
-// An icon in the middle of a full touch target. One in the primary colour greys while it is disabled.
+// An icon in the middle of a full touch target. One in the primary colour greys while it is
+// disabled.
 Button& IconButton(SceneObject& parent, std::string name, std::string_view icon, Paint paint);
 // Makes a button of anything: a row, a card, a tile.
 Button& MakeButton(SceneObject& object);

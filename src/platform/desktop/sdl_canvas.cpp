@@ -10,11 +10,21 @@
 namespace Jorvane::desktop {
 namespace {
 
-SDL_Rect ToPixels(RectF world, float screenHeight) {
+// Where the window does not show the screen: calm, and darker than anything that the app draws.
+constexpr SDL_Color kBars{0x14, 0x15, 0x1F, SDL_ALPHA_OPAQUE};
+
+// The world's y points up from the screen's bottom, the window's down from its top.
+Vec2 InWindow(Vec2 world, float screenHeight, const Letterbox& box) {
+  return box.ToWindow({world.x, screenHeight - world.y});
+}
+
+SDL_Rect ToPixels(RectF world, float screenHeight, const Letterbox& box) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-  const int left = round(world.x);
-  const int top = round(screenHeight - world.Max().y);
-  return {left, top, round(world.Max().x) - left, round(screenHeight - world.y) - top};
+  const Vec2 topLeft = InWindow({world.x, world.Max().y}, screenHeight, box);
+  const Vec2 bottomRight = InWindow({world.Max().x, world.y}, screenHeight, box);
+  const int left = round(topLeft.x);
+  const int top = round(topLeft.y);
+  return {left, top, round(bottomRight.x) - left, round(bottomRight.y) - top};
 }
 
 // The rows that the texture's pixels give, or none when they are no whole rows of it.
@@ -48,6 +58,7 @@ SdlCanvas::SdlCanvas(SDL_Window& window, Uint32 rendererFlags) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   renderer_.reset(SDL_CreateRenderer(&window, -1, rendererFlags));
   if (!renderer_) throw SdlError("start the renderer");
+  screen_ = Size();
 }
 
 SDL_Point SdlCanvas::Size() const {
@@ -56,20 +67,38 @@ SDL_Point SdlCanvas::Size() const {
   return size;
 }
 
+Letterbox SdlCanvas::Fit() const {
+  const SDL_Point window = Size();
+  return Letterbox::Fit({static_cast<float>(screen_.x), static_cast<float>(screen_.y)},
+                        {static_cast<float>(window.x), static_cast<float>(window.y)});
+}
+
 void SdlCanvas::Draw(const DrawList& frame) {
   // First of all, since a new texture may have the address of a dead one.
   std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
-  SDL_SetRenderDrawColor(Get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  const Letterbox box = Fit();
+  SDL_SetRenderDrawBlendMode(Get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(Get(), kBars.r, kBars.g, kBars.b, kBars.a);
   SDL_RenderClear(Get());
-  const auto height = static_cast<float>(Size().y);
-  for (const DrawBatch& batch : frame) Draw(batch, height);
+  // What the app leaves undrawn is black, as on a phone.
+  const auto height = static_cast<float>(screen_.y);
+  const SDL_Rect screen = ToPixels({0, 0, static_cast<float>(screen_.x), height}, height, box);
+  SDL_SetRenderDrawColor(Get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(Get(), &screen);
+  for (const DrawBatch& batch : frame) Draw(batch, box, screen);
   SDL_RenderSetClipRect(Get(), nullptr);
 }
 
-void SdlCanvas::Draw(const DrawBatch& batch, float screenHeight) {
-  const SDL_Rect clip = ToPixels(batch.clip.value_or(RectF{}), screenHeight);
-  if (batch.indices.empty() || (batch.clip && SDL_RectEmpty(&clip))) return;
-  SDL_RenderSetClipRect(Get(), batch.clip ? &clip : nullptr);
+void SdlCanvas::Draw(const DrawBatch& batch, const Letterbox& box, const SDL_Rect& screen) {
+  const auto screenHeight = static_cast<float>(screen_.y);
+  // Nothing beyond the screen's edges shows, on the bars no more than on a phone.
+  SDL_Rect clip = screen;
+  if (batch.clip) {
+    const SDL_Rect given = ToPixels(*batch.clip, screenHeight, box);
+    if (!SDL_IntersectRect(&given, &screen, &clip)) return;
+  }
+  if (batch.indices.empty()) return;
+  SDL_RenderSetClipRect(Get(), &clip);
 
   const SDL_BlendMode blend = batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   SDL_SetRenderDrawBlendMode(Get(), blend);
@@ -82,8 +111,9 @@ void SdlCanvas::Draw(const DrawBatch& batch, float screenHeight) {
 
   vertices_.clear();
   for (const auto& [position, color, uv] : batch.vertices) {
+    const Vec2 at = InWindow(position, screenHeight, box);
     // SDL refuses the whole batch over a coordinate that rounding has left outside the texture.
-    vertices_.push_back({{position.x, screenHeight - position.y},
+    vertices_.push_back({{at.x, at.y},
                          {color[0], color[1], color[2], color[3]},
                          {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}});
   }

@@ -67,9 +67,9 @@ class Window::Shell {
   explicit Shell(const Options& options)
       : window_(OpenWindow(options)),
         canvas_(*window_, SDL_RENDERER_PRESENTVSYNC),
-        input_(*window_) {
+        input_(*window_, canvas_) {
     const ScreenInfo wanted = options.screen.value_or(kCommonPhone);
-    dpi_ = wanted.dpi * canvas_.Size().x / wanted.width;
+    dpi_ = wanted.dpi * canvas_.ScreenSize().x / wanted.width;
     if (const Surface icon{IMG_Load(options.icon.c_str())}) {
       SDL_SetWindowIcon(window_.get(), icon.get());
     }
@@ -77,7 +77,7 @@ class Window::Shell {
     Present({});
   }
 
-  ScreenInfo GetScreen() const { return {canvas_.Size().x, canvas_.Size().y, dpi_}; }
+  ScreenInfo GetScreen() const { return {canvas_.ScreenSize().x, canvas_.ScreenSize().y, dpi_}; }
 
   void Present(const DrawList& frame) {
     canvas_.Draw(frame);
@@ -145,10 +145,8 @@ class Window::Shell {
       case SDL_WINDOWEVENT_RESTORED:
         engine.SetPaused(false);
         break;
-      // A tiling window manager does not ask.
+      // A tiling window manager does not ask. The screen keeps its shape, drawn anew to fit.
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-        Screen::Set(GetScreen());
-        break;
       case SDL_WINDOWEVENT_EXPOSED:
         Screen::RequestRedraw();
         break;

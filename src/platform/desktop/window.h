@@ -9,7 +9,8 @@
 
 namespace Jorvane::desktop {
 
-// The phone-shaped window. The mouse is the finger, the wheel scrolls, and minimising pauses.
+// The phone-shaped window. The mouse is the finger, the wheel scrolls, and minimising pauses. A
+// window given another size keeps the screen it opened with, shown whole between bars.
 class Window : public Renderer {
  public:
   struct Options {

@@ -3,8 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/engine/screen.h"
-
 namespace Jorvane::desktop {
 namespace {
 
@@ -37,14 +35,18 @@ bool WindowInput::Forward(const SDL_Event& event) {
   using enum TouchInput::Phase;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
+      MoveMouse(event.button.x, event.button.y);
+      return event.button.button == SDL_BUTTON_LEFT && mouseOnScreen_ && Touch(Down);
+    // A finger that has slid off the screen is lifted there all the same.
     case SDL_MOUSEBUTTONUP:
       MoveMouse(event.button.x, event.button.y);
-      return event.button.button == SDL_BUTTON_LEFT && Touch(event.button.state ? Down : Up);
+      return event.button.button == SDL_BUTTON_LEFT && Touch(Up);
     case SDL_MOUSEMOTION:
       MoveMouse(event.motion.x, event.motion.y);
       return Touch(Move);
     case SDL_MOUSEWHEEL:
-      return Push(WheelInput{mouse_, {event.wheel.preciseX, event.wheel.preciseY}});
+      return mouseOnScreen_ &&
+             Push(WheelInput{mouse_, {event.wheel.preciseX, event.wheel.preciseY}});
     case SDL_TEXTINPUT:
       return Push(TextInput{event.text.text});
     case SDL_KEYDOWN:
@@ -60,11 +62,16 @@ void WindowInput::OfferKeyboardIfWanted() const {
   wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-// On a dense display one of the window's units is more than a pixel.
 void WindowInput::MoveMouse(int x, int y) {
+  // On a dense display one of the window's units is more than a pixel.
   int width = 1, height = 1;
   SDL_GetWindowSize(&window_, &width, &height);
-  mouse_ = Vec2{(x + 0.5f) / width, 1 - (y + 0.5f) / height} * Screen::Size();
+  const SDL_Point pixels = canvas_.Size();
+  const Vec2 inWindow{(x + 0.5f) * pixels.x / width, (y + 0.5f) * pixels.y / height};
+  const Letterbox box = canvas_.Fit();
+  const Vec2 onScreen = box.ToScreen(inWindow);
+  mouse_ = {onScreen.x, static_cast<float>(canvas_.ScreenSize().y) - onScreen.y};
+  mouseOnScreen_ = box.Shows(inWindow);
 }
 
 bool WindowInput::Touch(TouchInput::Phase phase) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/window.h"
 
+#include <array>
 #include <bit>
 #include <csignal>
 #include <cstddef>
@@ -158,8 +159,9 @@ TEST_F(DesktopWindowTest, TakesTheRealMouseAndKeyboardAndPausesBeforeASignalEnds
   EXPECT_FALSE(Engine::IsQuitRequested());
 }
 
-// A few widgets of every kind of drawing: shapes, a stroke, rounded corners and text.
-void AddSampleScene() {
+// A few widgets of every kind of drawing: shapes, a stroke, rounded corners and text. Its button,
+// "Deal", is 120 by 60 pixels around (200, 180) of a screen of 400 by 600.
+SceneObject& AddSampleScene() {
   SceneObject& root = SceneObject::World().AddChild("Canvas");
   root.Add<Canvas>();
   root.Add<Image>(Shape{}, Color::Hex(0x1D5C3A));
@@ -170,6 +172,7 @@ void AddSampleScene() {
   SceneObject& note = root.AddChild("Note");
   note.Rect().Place(Anchor::Center, {60, -160}, {220, 80});
   note.Add<Label>(TextStyle{.size = 22}, "<b>Spades</b> and <color=#E0457B>hearts</color>");
+  return root;
 }
 
 // The per-channel differences of two pictures of one size: the mean, and the share of pixels that
@@ -232,6 +235,92 @@ TEST_F(DesktopWindowTest, ShowsWhatTheDriversShotOfTheSameSceneShows) {
   Texture blank = shot;
   std::ranges::fill(blank.pixels, 0);
   EXPECT_GT(Difference(onDisplay, blank).second, 0.5);
+}
+
+TEST_F(DesktopWindowTest, ResizedKeepsItsScreenShownWholeBetweenBarsThatTakeNoInput) {
+  constexpr ScreenInfo kScreen{400, 600, 160};
+  // In 1000 by 900 pixels the screen is shown half as large again, between bars 200 pixels wide.
+  static constexpr Area kResized{0, 0, 1000, 900};
+  constexpr float kScale = 1.5f;
+  constexpr int kBar = 200;
+  std::vector<std::string> seen;
+  Texture onDisplay;
+  {
+    Window window({"Sample", "", kScreen});
+    SystemClock clock;
+    TtfFonts fonts(PackageFolder());
+    SilentAudio audio(clock);
+    UiSystem ui;
+    Engine engine({clock, window, fonts, audio, window.GetScreen(), 0, {}, folder.Path()}, ui);
+    SceneObject& root = AddSampleScene();
+    Witness& witness = root.Add<Witness>();
+    root.Find("Deal")->Require<Button>().onClick.Subscribe([&] {
+      witness.seen.emplace_back("click");
+    });
+
+    const auto play = [](const auto& test, Texture& picture) -> Task<> {
+      co_await NextFrame();
+      // With no window manager, nothing stops a window from being moved and given any size.
+      Xdotool("search --name ^Sample$ windowmove %1 0 0 windowsize %1 1000 900");
+      for (int frame = 0; frame < 5; ++frame) co_await NextFrame();
+      // The server draws its pointer into the screen.
+      Xdotool("mousemove 1200 950");
+      co_await RealDelay(0.5);
+      picture = test.ReadDisplay(kResized);
+      // The bar beside the button, and then the button, at (200, 180) of the screen: a click and a
+      // turn of the wheel on each.
+      Xdotool("mousemove 100 270 click 1 click 5 mousemove 500 270 click 1 click 5");
+      co_await RealDelay(0.5);
+      Engine::RequestQuit();
+    };
+    play(*this, onDisplay);
+    window.Run(engine);
+    seen = witness.seen;
+
+    // The app was never told.
+    EXPECT_EQ(Screen::Size(), (Vec2{400, 600}));
+    const ScreenInfo screen = window.GetScreen();
+    EXPECT_EQ(screen.width, kScreen.width);
+    EXPECT_EQ(screen.height, kScreen.height);
+    EXPECT_EQ(screen.dpi, kScreen.dpi);
+  }
+  EXPECT_THAT(seen, ElementsAre("click", "wheel down", "pause", "quit"));
+
+  // The bars are of one calm colour, darker than anything of the scene.
+  const auto pixel = [&](int x, int y) {
+    const std::size_t at = 4 * (std::size_t{1} * y * kResized.width + x);
+    return std::array{onDisplay.pixels[at], onDisplay.pixels[at + 1], onDisplay.pixels[at + 2]};
+  };
+  const auto bar = pixel(0, 0);
+  EXPECT_LT(std::ranges::max(bar), 0x30);
+  int offColour = 0;
+  for (int y = 0; y < kResized.height; ++y) {
+    for (const int x : {0, kBar - 1, kResized.width - kBar, kResized.width - 1}) {
+      offColour += pixel(x, y) != bar;
+    }
+  }
+  EXPECT_EQ(offColour, 0);
+
+  // Between them, the driver's shot of the same scene, half as large again.
+  drive::Simulation simulation({.dataFolder = folder.Path() / "shot", .screen = kScreen});
+  AddSampleScene();
+  simulation.RunFrames(2);
+  const Texture shot = simulation.Picture();
+  Texture shown{.width = kResized.width - 2 * kBar, .height = kResized.height};
+  Texture enlarged = shown;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      const auto on = pixel(kBar + x, y);
+      shown.pixels.insert(shown.pixels.end(), {on[0], on[1], on[2], 255});
+      const auto from = shot.pixels.begin() +
+                        4 * (static_cast<int>((y + 0.5f) / kScale) * kScreen.width +
+                             static_cast<int>((x + 0.5f) / kScale));
+      enlarged.pixels.insert(enlarged.pixels.end(), from, from + 4);
+    }
+  }
+  const auto [mean, share] = Difference(shown, enlarged);
+  EXPECT_LT(mean, 2.0);
+  EXPECT_LT(share, 0.02);
 }
 
 TEST_F(DesktopWindowTest, ShrinksToFitTheDisplayAndKeepsItsSizeInPoints) {

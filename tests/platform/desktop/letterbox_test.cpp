@@ -56,9 +56,8 @@ TEST(Letterbox, ABarShowsNothingOfTheScreen) {
     Vec2 inWindow;
     bool shows;
   } cases[] = {
-      {{500, 450}, true},  {{200, 0}, true},    {{799.9f, 899.9f}, true},
-      {{199.9f, 450}, false}, {{800, 450}, false}, {{100, 150}, false},
-      {{950, 10}, false},
+      {{500, 450}, true},  {{200, 0}, true},    {{799.9f, 899.9f}, true}, {{199.9f, 450}, false},
+      {{800, 450}, false}, {{100, 150}, false}, {{950, 10}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(box.Shows(c.inWindow), c.shows) << c.inWindow.x << ", " << c.inWindow.y;

@@ -254,9 +254,8 @@ TEST_F(DesktopWindowTest, ResizedKeepsItsScreenShownWholeBetweenBarsThatTakeNoIn
     Engine engine({clock, window, fonts, audio, window.GetScreen(), 0, {}, folder.Path()}, ui);
     SceneObject& root = AddSampleScene();
     Witness& witness = root.Add<Witness>();
-    root.Find("Deal")->Require<Button>().onClick.Subscribe([&] {
-      witness.seen.emplace_back("click");
-    });
+    root.Find("Deal")->Require<Button>().onClick.Subscribe(
+        [&] { witness.seen.emplace_back("click"); });
 
     const auto play = [](const auto& test, Texture& picture) -> Task<> {
       co_await NextFrame();
@@ -312,9 +311,9 @@ TEST_F(DesktopWindowTest, ResizedKeepsItsScreenShownWholeBetweenBarsThatTakeNoIn
     for (int x = 0; x < shown.width; ++x) {
       const auto on = pixel(kBar + x, y);
       shown.pixels.insert(shown.pixels.end(), {on[0], on[1], on[2], 255});
-      const auto from = shot.pixels.begin() +
-                        4 * (static_cast<int>((y + 0.5f) / kScale) * kScreen.width +
-                             static_cast<int>((x + 0.5f) / kScale));
+      const auto from =
+          shot.pixels.begin() + 4 * (static_cast<int>((y + 0.5f) / kScale) * kScreen.width +
+                                     static_cast<int>((x + 0.5f) / kScale));
       enlarged.pixels.insert(enlarged.pixels.end(), from, from + 4);
     }
   }

@@ -23,7 +23,7 @@ struct Fetch {
   int bonusInTheNext;
 };
 
-struct RemoteConfigLaunchTest : BackendTest, testing::WithParamInterface<Fetch> {
+struct RemoteConfigLaunch : BackendTest {
   // Returns how long the service took to become usable.
   double Launch(std::string_view fault) {
     Serve("faults.json", fmt::format(R"({{"remote_config": {}}})", fault));
@@ -38,6 +38,8 @@ struct RemoteConfigLaunchTest : BackendTest, testing::WithParamInterface<Fetch> 
   struct Listener : Tracked {
   } listener;  // owns the test's subscriptions
 };
+
+struct RemoteConfigLaunchTest : RemoteConfigLaunch, testing::WithParamInterface<Fetch> {};
 
 // The built-in bonus is 20, and the server says 75.
 TEST_P(RemoteConfigLaunchTest, NewValuesCountOnlyIfTheyCameInTimeOrInAnEarlierLaunch) {
@@ -70,6 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
         Fetch{"Failing", R"({"fail": true})", 0, 1, "Fetch failed for unknown reason", 20, 20},
         Fetch{"Hanging", R"({"hang": true})", 3, 1, "Latest Fetch call still pending.", 20, 20}),
     [](const auto& info) { return info.param.name; });
+
+// PlayFab starts as soon as the second wave does, before remote config has installed its
+// defaults, and reads its catalog then: it must read what it would read after.
+using RemoteConfigEarlyReadTest = RemoteConfigLaunch;
+
+TEST_F(RemoteConfigEarlyReadTest, BeforeTheDefaultsAreInAFrameworkKeyReadsAsItsDefault) {
+  UserData::InitUserData();
+  Serve("remote_config.json", R"({"RCJV_PLAYFAB_CATALOG_ID": "Holiday"})");
+  const auto catalog = [] {
+    return RemoteConfig::GetRCValueStr(RCJV_PLAYFAB_CATALOG_ID, "fallback");
+  };
+  const auto surveys = [] { return RemoteConfig::GetRCValueStr(RCJV_SURVEYS_CONFIG, "none"); };
+
+  EXPECT_EQ(catalog(), "Main") << "before remote config exists";
+  Task<> start = service.emplace().InitializeService();
+  EXPECT_EQ(catalog(), "Main") << "while it installs the defaults";
+  EXPECT_EQ(surveys(), "none") << "a key whose default is empty";
+  Await(std::move(start));
+  EXPECT_EQ(catalog(), "Holiday") << "fetched in time";
+
+  // The next launch knows the value it activated before it installs anything.
+  RestartServices();
+  Serve("faults.json", R"({"remote_config": {"hang": true}})");
+  service.emplace();
+  EXPECT_EQ(catalog(), "Holiday");
+}
 
 using RemoteConfigDefaultsTest = EngineTest;
 

@@ -11,6 +11,15 @@ namespace {
 class StartUp : public Journey {
  protected:
   std::string AppState() { return State()["appState"]; }
+
+  // The catalogs that PlayFab was asked for, over all launches.
+  std::vector<std::string> Catalogs() const {
+    std::vector<std::string> versions;
+    for (const Json& call : Calls("playfab", "GetCatalogItems")) {
+      versions.push_back(call["args"]["CatalogVersion"]);
+    }
+    return versions;
+  }
 };
 
 // Nothing that the start-up waits for needs the network, and a returning player comes back to
@@ -76,6 +85,28 @@ TEST_F(StartUp, ComingBackLeadsToTheTableOrTheHomeScreenByTheTimeAway) {
     WaitUntil([&] { return AppState() == state; }, 5);
     WaitFor(state == std::string_view("HomeState") ? "Play" : "SeeCards", 5);
   }
+}
+
+// PlayFab loads the catalog that remote config names as soon as it has logged in, which may be
+// before remote config has started, and keeps it for the run. A catalog served from now on is
+// fetched in the next launch, which may have loaded its catalog by then, and is asked for in the
+// launch after that at the latest.
+TEST_F(StartUp, PlayFabLoadsTheCatalogThatRemoteConfigNames) {
+  const auto launch = [&](std::size_t requests) {
+    Launch();
+    WaitFor("Play|SeeCards", 10);  // the start-up has ended
+    WaitUntil([&] { return Catalogs().size() == requests; }, 10);
+    Quit();
+  };
+  launch(1);
+  EXPECT_THAT(Catalogs(), testing::ElementsAre("Main"));
+
+  Serve("playfab/catalogs/Holiday.json",
+        R"([{"ItemId": "gems_video", "ItemClass": "JV_StoreItem_RewardedVideo"}])");
+  Serve("remote_config.json", R"({"RCJV_PLAYFAB_CATALOG_ID": "Holiday"})");
+  launch(2);
+  launch(3);
+  EXPECT_THAT(Catalogs(), testing::ElementsAre("Main", testing::_, "Holiday"));
 }
 
 }  // namespace

@@ -17,7 +17,13 @@ void RemoteConfig::SetSource(Source source) {
 }
 
 std::string RemoteConfig::GetRCValue(const RCKeyName& rcKey) {
-  return currentSource.text ? currentSource.text(rcKey.text) : "";
+  std::string text = currentSource.text ? currentSource.text(rcKey.text) : "";
+  const bool hasDefaults =
+      currentSource.text && (!currentSource.hasDefaults || currentSource.hasDefaults());
+  if (!text.empty() || hasDefaults) return text;
+  // Only what an earlier launch activated is known yet.
+  const std::optional<RCJorvaneInternal> frameworkKey = ParseEnum<RCJorvaneInternal>(rcKey.text);
+  return frameworkKey ? std::string(GetStringValue(*frameworkKey)) : text;
 }
 
 std::string RemoteConfig::GetRCValueStr(const RCKeyName& rcKey, std::string_view fallback) {

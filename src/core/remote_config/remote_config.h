@@ -11,7 +11,9 @@
 namespace Jorvane {
 
 // The typed reads of remote config, for every floor. `JV_RemoteConfigController` inherits them, and
-// hands in the texts when it is created; until then every read gives its fallback.
+// hands in the texts when it is created. Services that start before it has installed the defaults
+// read too: until then a framework key that has no value yet reads as its built-in default, as it
+// will once they are in, and a game key gives the fallback.
 //
 // Nothing is cached, no read fails, and numbers read the same in every locale.
 class RemoteConfig {
@@ -21,6 +23,8 @@ class RemoteConfig {
     std::function<std::string(const std::string& key)> text;
     // Hears of values that are not the JSON expected. Optional.
     std::function<void(const std::exception&)> logException;
+    // Whether `text` has the defaults yet. None: it has them from the start.
+    std::function<bool()> hasDefaults;
   };
   static void SetSource(Source source);
 

@@ -25,6 +25,7 @@ JV_RemoteConfigController::JV_RemoteConfigController() {
   SetSource({
       .text = [](const std::string& key) { return Firebase().GetValue(key); },
       .logException = [this](const std::exception& exception) { LogException(exception); },
+      .hasDefaults = [this] { return defaultsInstalled_; },
   });
 }
 
@@ -42,6 +43,7 @@ Task<> JV_RemoteConfigController::SetDefaultRemoteConfig() {
   co_await Firebase().SetDefaults(
       GetRCValuesDefaults(JV_GameSettings::Get(), JV_RCGameKeysScriptable::Get(),
                           UserData::preferences().IsConditionalOverrideApplied()));
+  defaultsInstalled_ = true;
   co_await ActivateLastFetchedRemoteConfigValues();
 }
 

@@ -31,6 +31,8 @@ class JV_RemoteConfigController : public BaseService<JV_RemoteConfigController>,
   Task<> FetchRemoteConfigValues(int maxWaitMillisecondsForFetch);
   Task<> FetchRemoteConfigValuesComplete(Task<> fetchTask);
   void LogValues(std::string_view prefix) const;
+
+  bool defaultsInstalled_ = false;
 };
 
 }  // namespace Jorvane

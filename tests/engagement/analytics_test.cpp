@@ -128,6 +128,15 @@ TEST_F(AnalyticsTest, SendsAnSdkAllItsEventsWithoutCountingThem) {
   EXPECT_EQ(manager.TriggerCount(PWK_Install), 0);
 }
 
+TEST_F(AnalyticsTest, ACustomEventReachesNoSdkAndIsNotCounted) {
+  Start();
+  const std::size_t calls = CallsTo("firebase_analytics").size() + CallsTo("appsflyer").size();
+  manager.SendCustomEvent(Game_Started, {{"mode", 3}});
+  EXPECT_THAT(Sent(), IsEmpty());
+  EXPECT_EQ(manager.TriggerCount(Game_Started), 0);
+  EXPECT_EQ(CallsTo("firebase_analytics").size() + CallsTo("appsflyer").size(), calls);
+}
+
 TEST_F(AnalyticsTest, NothingIsCollectedWhileConsentIsWithdrawn) {
   const auto callCount = [&] {
     std::size_t count = 0;

@@ -50,6 +50,8 @@ class JV_AnalyticsManager : public BaseService<JV_AnalyticsManager> {
   // The service, and the routing: analytics_manager.cpp.
 
   void TriggerEvent(JV_Analytics_Event event, const JV_Parameters& parameters = {});
+  // Reaches no SDK and counts nothing: whatever the app reports goes through `TriggerEvent`.
+  void SendCustomEvent(JV_Analytics_Event /*evt*/, const JV_Parameters& /*parameters*/) {}
   // 0 until the service has started.
   int TriggerCount(JV_Analytics_Event event) const;
   void SendProperty(JV_Analytics_Property property, JV_ExternalSdks sdks, const std::string& value);

@@ -31,6 +31,29 @@ sdk::AndroidNotificationChannel ToAndroid(const JV_NotificationChannel& channel)
 
 }  // namespace
 
+JV_NotificationChannel::JV_NotificationChannel(std::string id, std::string name,
+                                               std::string description)
+    : Id(std::move(id)), Name(std::move(name)), Description(std::move(description)) {}
+
+JV_NotificationChannel::JV_NotificationChannel(
+    std::string id, std::string name, std::string description, bool showsBadge, bool showLights,
+    bool vibrates, bool highPriority, NotificationStyle style, PrivacyMode privacy,
+    const std::optional<std::vector<std::int64_t>>& vibrationPattern)
+    : JV_NotificationChannel(std::move(id), std::move(name), std::move(description)) {
+  ShowsBadge = showsBadge;
+  ShowLights = showLights;
+  Vibrates = vibrates;
+  HighPriority = highPriority;
+  Style = style;
+  Privacy = privacy;
+  if (vibrationPattern) {
+    VibrationPattern.emplace();
+    for (const std::int64_t step : *vibrationPattern) {
+      VibrationPattern->push_back(static_cast<int>(step));
+    }
+  }
+}
+
 PendingNotification::PendingNotification(std::shared_ptr<IJVNotification> notification)
     : Notification(std::move(notification)) {
   if (!Notification) throw std::invalid_argument("notification");

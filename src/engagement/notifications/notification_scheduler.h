@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,14 @@ struct JV_NotificationChannel {
   // The numbers are the platform's importance and lock-screen visibility.
   enum class NotificationStyle { None = 0, NoSound = 2, Default = 3, Popup = 4 };
   enum class PrivacyMode { Secret = -1, Private = 0, Public = 1 };
+
+  // A channel that pops up, shows a badge, vibrates and is seen on the lock screen.
+  JV_NotificationChannel(std::string id, std::string name, std::string description);
+  // Every field. The vibration pattern's steps are kept in 32 bits.
+  JV_NotificationChannel(std::string id, std::string name, std::string description,
+                         bool showsBadge, bool showLights, bool vibrates, bool highPriority,
+                         NotificationStyle style, PrivacyMode privacy,
+                         const std::optional<std::vector<std::int64_t>>& vibrationPattern);
 
   std::string Id;
   std::string Name;

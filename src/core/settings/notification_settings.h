@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/formats/record.h"
 
 namespace Jorvane {
@@ -14,6 +15,10 @@ struct JV_NotificationRemote {
   void Set(std::string categoryID, std::string categoryName, std::string id, std::string title,
            std::string subtitle, std::string body, std::string smallIcon, std::string largeIcon,
            std::string_view colorHex);
+  // The same, with the colour written as "#RRGGBBAA".
+  void Set(std::string categoryID, std::string categoryName, std::string id, std::string title,
+           std::string subtitle, std::string body, std::string smallIcon, std::string largeIcon,
+           Color color);
 
   std::string categoryID;
   std::string categoryName;

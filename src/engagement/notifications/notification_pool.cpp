@@ -20,16 +20,17 @@ constexpr char kUseFallbackKey[] = "UseFallbackCategoriesPool";
 constexpr char kCategories[] = "notification_categories";
 
 // A missing text is named after the id, so that one whose id is a text key finds its texts in the
-// language files.
+// language files. The colour is a text or a `Color`.
 JV_NotificationRemote MakeEntry(const std::string& categoryId, const std::string& categoryName,
-                                const std::string& id, const JV_NotificationRemote& source) {
+                                const std::string& id, const JV_NotificationRemote& source,
+                                const auto& color) {
   const auto text = [&](const std::string& given, const char* suffix) {
     return given.empty() ? id + suffix : given;
   };
   JV_NotificationRemote entry;
   entry.Set(categoryId, categoryName, id, text(source.title, "_Title"),
             text(source.subtitle, "_Subtitle"), text(source.body, "_Body"), source.smallIcon,
-            source.largeIcon, source.colorHex);
+            source.largeIcon, color);
   return entry;
 }
 
@@ -40,7 +41,8 @@ Entries GetNotificationsFromCategory(const NotificationCategoryForScriptable& ca
     const std::string id = record.id.empty()
                                ? fmt::format("{}_{}", category.categoryName, entries.size() + 1)
                                : record.id;
-    entries.push_back(MakeEntry(category.alias, category.categoryName, id, record));
+    entries.push_back(
+        MakeEntry(category.alias, category.categoryName, id, record, record.colorHex));
   }
   return entries;
 }
@@ -53,10 +55,20 @@ Task<Entries> GetNotificationsFromCategory(std::string categoryId, std::string c
           .GetSnapshotAsync();
   Entries entries;
   for (const sdk::DocumentSnapshot& document : documents) {
-    auto fields = document.ConvertTo<JV_NotificationRemote>();
+    const auto field = [&document](const std::string& name) {
+      std::string value;
+      NotificationPool::TryGetValueFromFirestoreDocument(document, name, value, std::string());
+      return value;
+    };
+    JV_NotificationRemote texts;
+    texts.title = field("title");
+    texts.subtitle = field("subtitle");
+    texts.body = field("body");
+    texts.smallIcon = field("smallIcon");
+    texts.largeIcon = field("largeIcon");
     // Clear stands for the palette's colour.
-    fields.colorHex = Color::Parse("#" + fields.colorHex).value_or(kClear).ToHexRgba();
-    entries.push_back(MakeEntry(categoryId, categoryName, document.Id(), fields));
+    const Color color = Color::Parse("#" + field("colorHex")).value_or(kClear);
+    entries.push_back(MakeEntry(categoryId, categoryName, document.Id(), texts, color));
   }
   co_return entries;
 }
@@ -117,6 +129,13 @@ Task<bool> NotificationPool::UpdateNotificationCategoriesFromFirestore() {
   }
   entries_ = std::move(fetched);
   co_return !entries_.empty();
+}
+
+const Json* NotificationPool::FindField(const sdk::DocumentSnapshot& document,
+                                        const std::string& name) {
+  if (!document.Exists()) return nullptr;
+  const auto field = document.Fields().find(name);
+  return field == document.Fields().end() ? nullptr : &*field;
 }
 
 JV_NotificationRemote* NotificationPool::Pick(const std::vector<std::string>& categories) {

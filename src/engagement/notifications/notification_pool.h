@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/json_object_local_file.h"
 #include "core/services/base_service.h"
 #include "core/settings/notification_settings.h"
+#include "platform/sdk/firestore.h"
 
 namespace Jorvane {
 
@@ -33,7 +35,20 @@ class NotificationPool : public Tracked {
   JV_NotificationRemote* Pick(const std::vector<std::string>& categories);
   const Entries& entries() const { return entries_; }
 
+  // The document's field of that name when it has one, else `defaultValue`; says which. A field
+  // that does not read as a `T` throws `JsonError`.
+  template <typename T>
+  static bool TryGetValueFromFirestoreDocument(const sdk::DocumentSnapshot& document,
+                                               const std::string& propertyName, T& value,
+                                               T defaultValue) {
+    const Json* field = FindField(document, propertyName);
+    value = field ? FromJson<T>(*field) : std::move(defaultValue);
+    return field != nullptr;
+  }
+
  private:
+  static const Json* FindField(const sdk::DocumentSnapshot& document, const std::string& name);
+
   const ServiceBase& service_;
   JsonObjectLocalFile<Entries> file_{"NotificationsPool", /*base64Enc=*/true};
   Entries entries_;

@@ -270,6 +270,40 @@ TEST_F(NotificationsTest, AChannelIsRegisteredWithEveryFieldItWasGiven) {
             R"("enableVibration":true,"lockScreenVisibility":1,"vibrationPattern":null})");
 }
 
+TEST(NotificationRemote, KeepsAColourAsItsEightDigits) {
+  const struct {
+    Color color;
+    const char* hex;
+  } cases[] = {{Color::Hex(0xFF0000), "#FF0000FF"},
+               {kClear, "#00000000"},
+               {Color{0, 0.5f, 1, 0.5f}, "#0080FF80"}};
+  for (const auto& c : cases) {
+    JV_NotificationRemote entry;
+    entry.Set("A", "News", "n1", "Title", "Subtitle", "Body", "bell", "", c.color);
+    EXPECT_EQ(entry.colorHex, c.hex);
+    EXPECT_EQ(entry.categoryID + entry.id + entry.body + entry.smallIcon, "An1Bodybell");
+  }
+}
+
+TEST(NotificationPool, ReadsADocumentsFieldOrElseTheDefault) {
+  const sdk::DocumentSnapshot document("n1", ParseJson(R"({"title": "Hello", "days": 3})"));
+  std::string text;
+  EXPECT_TRUE(NotificationPool::TryGetValueFromFirestoreDocument(document, "title", text,
+                                                                 std::string("none")));
+  EXPECT_EQ(text, "Hello");
+  EXPECT_FALSE(NotificationPool::TryGetValueFromFirestoreDocument(document, "body", text,
+                                                                  std::string("none")));
+  EXPECT_EQ(text, "none");
+  int days = 0;
+  EXPECT_TRUE(NotificationPool::TryGetValueFromFirestoreDocument(document, "days", days, -1));
+  EXPECT_EQ(days, 3);
+  EXPECT_THROW(NotificationPool::TryGetValueFromFirestoreDocument(document, "title", days, -1),
+               JsonError);
+  EXPECT_FALSE(NotificationPool::TryGetValueFromFirestoreDocument(
+      sdk::DocumentSnapshot("n2", nullptr), "title", days, -1));
+  EXPECT_EQ(days, -1);
+}
+
 TEST_F(NotificationsTest, ThePhoneKeepsOneNotificationForAnIdAndDeliversItWhenDue) {
   AndroidNotificationsPlatform platform;
   std::vector<std::string> received;

@@ -87,7 +87,7 @@ TEST_F(Surveys, ASubmittedSurveyReachesFirestoreAndIsNotOfferedAgain) {
       {"questionId": "FavouritePart", "answerId": ["Partner"]},
       {"questionId": "Wishes", "answerId": ["Themes", "Hints"]},
       {"questionId": "ComputerPlayers", "answerId": ["4"]}])"));
-  EXPECT_EQ(report["feedback"]["feedback"], "Fewer bags, please");
+  EXPECT_EQ(report["feedback"], ParseJson(R"({"feedback": "Fewer bags, please", "email": null})"));
   EXPECT_EQ(report["version"], "1.0.0");
 
   ExpectNoSurveyAgain();
@@ -104,7 +104,7 @@ TEST_F(Surveys, ADismissedSurveySendsWhatWasAnsweredAndIsNotOfferedAgain) {
   WaitUntil([&] { return !SurveyShown() && !Reports().empty(); });
   const Json report = Reports().back();
   EXPECT_EQ(report["NPS"], 3);
-  EXPECT_TRUE(report["feedback"].is_null());
+  EXPECT_EQ(report["feedback"], ParseJson(R"({"feedback": null, "email": null})"));
   EXPECT_EQ(report["answers"][0]["answerId"], Json::array());
 
   ExpectNoSurveyAgain();

@@ -44,7 +44,7 @@ Task<SurveyConfig> SurveyConfigFirestore::Load() const {
 }
 
 SurveyReport SurveyReport::Make(int nps, std::vector<DynamicAnswerData> answers,
-                                std::optional<FeedbackData> feedback) {
+                                FeedbackData feedback) {
   const sdk::DeviceFacts& device = sdk::Get<sdk::Device>().Facts();
   const CultureInfo culture = Common::DeviceLocale();
   UserStatistics& statistics = UserData::userStats();

@@ -80,17 +80,17 @@ struct DynamicAnswerData {
   JV_RECORD(DynamicAnswerData, (questionId), (answerId));
 };
 
+// Each text is null until the player types in its field.
 struct FeedbackData {
-  std::string feedback;
-  std::string email;
+  std::optional<std::string> feedback;
+  std::optional<std::string> email;
   JV_RECORD(FeedbackData, (feedback), (email));
 };
 
 // One player's answers to one survey, with what is needed to read them: who, on what, when.
 struct SurveyReport {
   // Fills in the player and the device.
-  static SurveyReport Make(int nps, std::vector<DynamicAnswerData> answers,
-                           std::optional<FeedbackData> feedback);
+  static SurveyReport Make(int nps, std::vector<DynamicAnswerData> answers, FeedbackData feedback);
 
   std::string date;         // today, in universal time, as the device writes a short date
   std::string installdate;  // the day of the first app open, written the same way
@@ -102,7 +102,7 @@ struct SurveyReport {
   std::optional<int> winningRatio;
   int NPS = -1;  // -1 without a score
   std::vector<DynamicAnswerData> answers;
-  std::optional<FeedbackData> feedback;  // null when the player typed nothing
+  FeedbackData feedback;
   JV_RECORD(SurveyReport, (date), (installdate), (version), (platform), (deviceModel), (segment),
             (gamePlayedCount), (winningRatio), (NPS), (answers), (feedback));
 };

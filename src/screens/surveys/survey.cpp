@@ -86,7 +86,7 @@ void JV_Survey::SendReport() const {
   int nps = -1;
   std::vector<DynamicAnswerData> choices;
   std::vector<DynamicAnswerData> grades;
-  std::optional<FeedbackData> feedback;
+  FeedbackData feedback;
   for (const Ref<JV_SurveySheetBase>& sheet : sheets) {
     if (auto* score = dynamic_cast<JV_SurveySheetNPS*>(sheet.Get())) {
       nps = score->GetResult();

@@ -189,9 +189,4 @@ void JV_SurveySheetFeedback::CreateContent() {
       });
 }
 
-std::optional<FeedbackData> JV_SurveySheetFeedback::GetResult() const {
-  if (!feedback && !email) return std::nullopt;
-  return FeedbackData{feedback.value_or(""), email.value_or("")};
-}
-
 }  // namespace Jorvane

@@ -20,7 +20,7 @@
 // | `JV_SurveySheetRange`    | a grade, as a row of faces    | yes                | grade, "-1"  |
 // | `JV_SurveySheetFeedback` | anything else, and an e-mail  | no                 | texts, null  |
 //
-// The answer ids are in the order chosen; the feedback is null until something is typed.
+// The answer ids are in the order chosen; each text of the feedback is null until it is typed.
 
 namespace Jorvane {
 
@@ -156,8 +156,7 @@ class JV_SurveySheetFeedback : public JV_SurveySheetBase {
   bool AutoNext() const override { return false; }
   void CreateContent() override;
   bool IsAnswerValid() const override { return true; }
-  // Null until something was typed.
-  std::optional<FeedbackData> GetResult() const;
+  FeedbackData GetResult() const { return {feedback, email}; }
 
   Template AnswerTemplate;  // a `TextField` in a row
   Template EmailTemplate;   // the same, on one line

@@ -46,10 +46,19 @@ class SurveyWindowTest : public SurveyTest {
   std::string Counter() const { return survey_->FormTracker->Text(); }
   bool NextShown() const { return drive::FindTapPoint("Next").has_value(); }
 
+  // The player's report as Firestore keeps it, which must be what was sent.
   Json Report() {
     RunFor(1);
-    auto report = StoredReport("fun");
-    return report ? *report : Json();
+    const auto stored = StoredReport("fun");
+    Json sent;
+    for (const Json& call : CallsTo("firestore")) {
+      if (call["call"] == "Get" || call["args"]["path"] != "survey_reports/fun") continue;
+      for (const auto& [player, report] : call["args"]["fields"].items()) {
+        sent = ParseJson(report.get<std::string>());
+      }
+    }
+    EXPECT_EQ(stored.value_or(Json()), sent);
+    return sent;
   }
 
  private:
@@ -119,7 +128,7 @@ TEST_F(SurveyWindowTest, SubmittingSendsEveryAnswerChoicesFirst) {
             ParseJson(R"([{"questionId": "FavouritePart", "answerId": ["Tricks"]},
                                              {"questionId": "Wishes", "answerId": ["Statistics", "Hints"]},
                                              {"questionId": "ComputerPlayers", "answerId": ["4"]}])"));
-  EXPECT_EQ(report["feedback"], ParseJson(R"({"feedback": "More partners", "email": ""})"));
+  EXPECT_EQ(report["feedback"], ParseJson(R"({"feedback": "More partners", "email": null})"));
   EXPECT_EQ(report["segment"], "Install");
   EXPECT_TRUE(report["gamePlayedCount"].is_null());
   EXPECT_GT(SurveyController::Data().lastSubmittedSurvey, Time::Now() - std::chrono::hours(1));
@@ -136,7 +145,7 @@ TEST_F(SurveyWindowTest, ClosingEarlySendsWhatWasAnsweredAsADismissal) {
   EXPECT_EQ(report["answers"], ParseJson(R"([{"questionId": "FavouritePart", "answerId": []},
                                              {"questionId": "Wishes", "answerId": []},
                                              {"questionId": "ComputerPlayers", "answerId": ["-1"]}])"));
-  EXPECT_TRUE(report["feedback"].is_null());
+  EXPECT_EQ(report["feedback"], ParseJson(R"({"feedback": null, "email": null})"));
   EXPECT_GT(SurveyController::Data().lastDisplayedSurvey, Time::Now() - std::chrono::hours(1));
   EXPECT_EQ(SurveyController::Data().lastSubmittedSurvey, DateTime{});
 }

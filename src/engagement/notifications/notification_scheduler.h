@@ -24,9 +24,9 @@ struct JV_NotificationChannel {
   // A channel that pops up, shows a badge, vibrates and is seen on the lock screen.
   JV_NotificationChannel(std::string id, std::string name, std::string description);
   // Every field. The vibration pattern's steps are kept in 32 bits.
-  JV_NotificationChannel(std::string id, std::string name, std::string description,
-                         bool showsBadge, bool showLights, bool vibrates, bool highPriority,
-                         NotificationStyle style, PrivacyMode privacy,
+  JV_NotificationChannel(std::string id, std::string name, std::string description, bool showsBadge,
+                         bool showLights, bool vibrates, bool highPriority, NotificationStyle style,
+                         PrivacyMode privacy,
                          const std::optional<std::vector<std::int64_t>>& vibrationPattern);
 
   std::string Id;

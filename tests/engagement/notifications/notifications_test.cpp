@@ -260,10 +260,11 @@ TEST_F(NotificationsTest, AChannelIsRegisteredWithEveryFieldItWasGiven) {
                Channel::NotificationStyle::NoSound, Channel::PrivacyMode::Secret,
                std::vector<std::int64_t>{250, (std::int64_t{1} << 32) + 100, -1}),
        Channel("Plain", "Plain", "As usual")});
-  EXPECT_EQ(ToJsonText(Phone().channels.at("Quiet")),
-            R"({"id":"Quiet","name":"Quiet hours","description":"Only a badge","importance":2,)"
-            R"("canBypassDnd":true,"canShowBadge":false,"enableLights":true,)"
-            R"("enableVibration":false,"lockScreenVisibility":-1,"vibrationPattern":[250,100,-1]})");
+  EXPECT_EQ(
+      ToJsonText(Phone().channels.at("Quiet")),
+      R"({"id":"Quiet","name":"Quiet hours","description":"Only a badge","importance":2,)"
+      R"("canBypassDnd":true,"canShowBadge":false,"enableLights":true,)"
+      R"("enableVibration":false,"lockScreenVisibility":-1,"vibrationPattern":[250,100,-1]})");
   EXPECT_EQ(ToJsonText(Phone().channels.at("Plain")),
             R"({"id":"Plain","name":"Plain","description":"As usual","importance":4,)"
             R"("canBypassDnd":false,"canShowBadge":true,"enableLights":false,)"

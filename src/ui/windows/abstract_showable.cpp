@@ -31,6 +31,9 @@ void JV_AbstractShowable::Show() {
 
 void JV_AbstractShowable::Hide() {
   if (animatingHiding_) return;
+  // On its way out from here on: the answer that `OnBeforeHide` gives may change the scene, and the
+  // stack, emptied by the change, must not be popped again.
+  animatingHiding_ = true;
   CancelTweens();
   animatingShowing_ = false;
   RemoveSelfFromActiveWindows();
@@ -118,7 +121,6 @@ void JV_AbstractShowable::AnimateShow(bool hideBlocker) {
 void JV_AbstractShowable::AnimateHide() {
   if (!shown_) return OnAnimateHideCompleted();
   FixInitialPosition(hideTransitionAnimation, /*showing=*/false);
-  animatingHiding_ = true;
   // It has had its answer. A tap on it from now on goes nowhere: not to its controls, which would
   // answer twice, nor through to what it uncovers, which may be changing under it.
   parent->takesInput = false;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/scenes/scene_controller.h"
 #include "support/ui_fixture.h"
 #include "ui/kit/frames.h"
@@ -16,10 +18,17 @@ std::vector<std::string> TakeHeard() {
 }
 
 class Probe : public DialogWindowBase {
+ public:
+  std::function<void()> answer;  // run as the hide begins, as a dialog's answer is
+
+ private:
   void Say(const char* what) { heard.push_back(Object().Name() + " " + what); }
   void OnBeforeShow() override { Say("shows"); }
   void OnShown() override { Say("shown"); }
-  void OnBeforeHide() override { Say("hides"); }
+  void OnBeforeHide() override {
+    Say("hides");
+    if (answer) answer();
+  }
   void OnHidden() override { Say("hidden"); }
   void OnBeforeDestroy() override { Say("destroyed"); }
   void OnDisplayAds() override { Say("ads on"); }
@@ -144,6 +153,20 @@ TEST_F(WindowStackTest, AtTheTableTheBannerShowsWhileNoWindowDoes) {
     Open("A").Hide();
   }
   EXPECT_THAT(banner, ElementsAre(false, true));
+}
+
+// As New game on the end-of-game sheet does, tapped once the sheet is in or while it is still coming
+// in: the scene changes inside the hide, before its transition begins.
+TEST_F(WindowStackTest, AWindowWhoseAnswerChangesTheSceneLeavesWithoutComplaint) {
+  for (const bool settled : {true, false}) {
+    SCOPED_TRACE(settled ? "shown" : "coming in");
+    Probe& window = settled ? OpenAndSettle("Answered") : Open("Answered");
+    RunFrames(2);
+    window.answer = [] { SceneController::OnSceneChangeRequest.Raise(GameScene::GamePlay); };
+    window.Hide();
+    Settle();  // a window that pops the emptied stack logs an error, which fails the test
+    EXPECT_EQ(stack.activeWindowCount(), 0);
+  }
 }
 
 TEST_F(WindowStackTest, ASceneChangeDropsEveryWindowAndOnlyOneLeftOpenComplains) {

@@ -25,9 +25,8 @@ class WholeGame : public Journey {
   // What a hurried player taps, the first that can be tapped: whatever a launch puts in the way, a
   // bid of 13, so that each game is over in a couple of rounds, and New game at its end.
   static constexpr std::array<std::string_view, 15> kHurriedTaps = {
-      "CloseAd",  "GiveConsent", "btnCollect", "btnOK", "btnClose",  "btnNo",
-      "SeeCards", "Bid",         "Bid13",      "Card",  "NextRound", "Continue",
-      "Play",     "Close",       "NewGame"};
+      "CloseAd", "GiveConsent", "btnCollect", "btnOK",    "btnClose", "btnNo", "SeeCards", "Bid",
+      "Bid13",   "Card",        "NextRound",  "Continue", "Play",     "Close", "NewGame"};
 
   // Plays as a hurried player until New game has been tapped: a tap, or a glance that finds nothing
   // to tap, then half a second.
@@ -59,8 +58,8 @@ class WholeGame : public Journey {
 
   void ExpectGameOver() {
     const Json teams = State()["game"]["scoreCalculator"]["teams"];
-    const auto [low, high] = std::minmax(teams[0]["OverallPoints"].get<int>(),
-                                         teams[1]["OverallPoints"].get<int>());
+    const auto [low, high] =
+        std::minmax(teams[0]["OverallPoints"].get<int>(), teams[1]["OverallPoints"].get<int>());
     EXPECT_TRUE(high >= 500 || low <= -200) << "New game was offered at " << low << ", " << high;
   }
 };

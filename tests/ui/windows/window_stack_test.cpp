@@ -155,8 +155,8 @@ TEST_F(WindowStackTest, AtTheTableTheBannerShowsWhileNoWindowDoes) {
   EXPECT_THAT(banner, ElementsAre(false, true));
 }
 
-// As New game on the end-of-game sheet does, tapped once the sheet is in or while it is still coming
-// in: the scene changes inside the hide, before its transition begins.
+// As New game on the end-of-game sheet does, tapped once the sheet is in or while it is still
+// coming in: the scene changes inside the hide, before its transition begins.
 TEST_F(WindowStackTest, AWindowWhoseAnswerChangesTheSceneLeavesWithoutComplaint) {
   for (const bool settled : {true, false}) {
     SCOPED_TRACE(settled ? "shown" : "coming in");

@@ -58,8 +58,10 @@ class WholeGame : public Journey {
 
   void ExpectGameOver() {
     const Json teams = State()["game"]["scoreCalculator"]["teams"];
+    // The list form, which answers values: the two-argument one answers references to its
+    // arguments, here temporaries that are gone by the next line.
     const auto [low, high] =
-        std::minmax(teams[0]["OverallPoints"].get<int>(), teams[1]["OverallPoints"].get<int>());
+        std::minmax({teams[0]["OverallPoints"].get<int>(), teams[1]["OverallPoints"].get<int>()});
     EXPECT_TRUE(high >= 500 || low <= -200) << "New game was offered at " << low << ", " << high;
   }
 };

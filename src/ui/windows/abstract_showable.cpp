@@ -34,10 +34,16 @@ void JV_AbstractShowable::Hide() {
   // On its way out from here on: the answer that `OnBeforeHide` gives may change the scene, and the
   // stack, emptied by the change, must not be popped again.
   animatingHiding_ = true;
-  CancelTweens();
-  animatingShowing_ = false;
-  RemoveSelfFromActiveWindows();
-  OnBeforeHide();
+  try {
+    CancelTweens();
+    animatingShowing_ = false;
+    RemoveSelfFromActiveWindows();
+    OnBeforeHide();
+  } catch (...) {
+    // An answer that failed leaves the window open, and its close button must close it still.
+    animatingHiding_ = false;
+    throw;
+  }
   AnimateHide();
 }
 

@@ -34,7 +34,8 @@ class JV_AbstractShowable : public Component {
 
   bool shown() const { return shown_; }
   bool animatingShowing() const { return animatingShowing_; }
-  // From the start of `Hide`, before `OnBeforeHide`, until the hide completes.
+  // From the start of `Hide`, before `OnBeforeHide`, until the hide completes, or until
+  // `OnBeforeHide` throws.
   bool animatingHiding() const { return animatingHiding_; }
 
   // Only the top window may show ads.

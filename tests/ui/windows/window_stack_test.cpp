@@ -1,4 +1,5 @@
 #include <functional>
+#include <stdexcept>
 
 #include "core/scenes/scene_controller.h"
 #include "support/ui_fixture.h"
@@ -165,6 +166,22 @@ TEST_F(WindowStackTest, AWindowWhoseAnswerChangesTheSceneLeavesWithoutComplaint)
     window.answer = [] { SceneController::OnSceneChangeRequest.Raise(GameScene::GamePlay); };
     window.Hide();
     Settle();  // a window that pops the emptied stack logs an error, which fails the test
+    EXPECT_EQ(stack.activeWindowCount(), 0);
+  }
+}
+
+// An answer that fails leaves the window where it was, and the player may answer again.
+TEST_F(WindowStackTest, AWindowWhoseAnswerFailsCanBeClosedAgain) {
+  for (const bool settled : {true, false}) {
+    SCOPED_TRACE(settled ? "shown" : "coming in");
+    Probe& window = settled ? OpenAndSettle("Failing") : Open("Failing");
+    RunFrames(2);
+    window.answer = [] { throw std::runtime_error("the answer failed"); };
+    EXPECT_THROW(window.Hide(), std::runtime_error);
+
+    window.answer = nullptr;
+    Tap("Close");
+    Settle();
     EXPECT_EQ(stack.activeWindowCount(), 0);
   }
 }

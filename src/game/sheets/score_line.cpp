@@ -14,8 +14,10 @@ void UIScoreLine::InitializeScore(const std::string& player, const std::string& 
   playerScore->SetText(player);
 }
 
-void UIScoreLine::InitializeScore(const std::string& player, const std::string& bot, float delay) {
-  InitializeScore("", "");
+void UIScoreLine::InitializeScore(const std::string& player, const std::string& bot,
+                                  const std::string& /*previousPlayer*/,
+                                  const std::string& previousBot, float delay) {
+  InitializeScore("", previousBot);
   Reveal(player, bot, delay);
 }
 

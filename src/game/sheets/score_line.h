@@ -34,9 +34,12 @@ class UIScoreLine : public Jorvane::Component {
   std::function<void()> updateNavbarScore;
 
   void InitializeScore(const std::string& player, const std::string& bot);
-  // Reveals the values with a pop, one after the other, starting after `delay`. Until its turn a
-  // cell is empty, so that nothing from an earlier round stands beside this one's figures.
-  void InitializeScore(const std::string& player, const std::string& bot, float delay);
+  // Reveals the values with a pop, one after the other, starting after `delay`. Until its pop the
+  // human's cell is empty and the opponents' shows `previousBot`: the line goes from the round
+  // before to this one. `previousPlayer` is never shown.
+  void InitializeScore(const std::string& player, const std::string& bot,
+                       const std::string& previousPlayer, const std::string& previousBot,
+                       float delay);
   void SetPenalty(const std::string& player, const std::string& bot);
   // Leaves the texts as they are.
   void StopAnimations();

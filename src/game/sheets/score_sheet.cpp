@@ -85,9 +85,13 @@ void UIAnalyticScorePopUp::UpdateTable() {
 void UIAnalyticScorePopUp::UpdateTableWithAnimations() {
   UpdateTable();
   if (RoundCount() == 0) return;
+  // The first round has nothing to go from.
+  const bool first = RoundCount() < 2;
   for (Line line : {Points, Total}) {
-    linesPool[line]->InitializeScore(CellText(line, 0, currentScore),
-                                     CellText(line, 1, currentScore), kRevealDelay);
+    linesPool[line]->InitializeScore(
+        CellText(line, 0, currentScore), CellText(line, 1, currentScore),
+        first ? "" : CellText(line, 0, currentScore - 1),
+        first ? "" : CellText(line, 1, currentScore - 1), kRevealDelay);
   }
 }
 

@@ -53,13 +53,13 @@ class TableSheetsTest : public TableTest {
   }
 };
 
-// The first round's totals were 70 and 51: until its reveal, a cell shows nothing rather than them.
+// The first round's totals were 70 and 51: the opponents' total goes from 51 to 102 at its pop.
 TEST_F(TableSheetsTest, TheRoundsPointsAreRevealedOneTeamAtATimeAndCanBePagedThrough) {
   OpenSecondRoundsSheet();
   const JV_AbstractShowable& sheet = *game().uiManager->endRoundScorePopUp;
-  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("", ""));
+  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("", "51"));
   RunFor(0.6);
-  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", ""));
+  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", "51"));
   RunFor(0.6);
   EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", "102"));
   EXPECT_EQ(Line(sheet, Sheet::Points), Cells("-66", "51"));
@@ -94,14 +94,19 @@ TEST_F(TableSheetsTest, WithOneRoundNeitherArrowLooksLikeItLeadsAnywhere) {
   EXPECT_EQ(ArrowsInk(*game().uiManager->gameScorePopUp), std::pair(false, false));
 }
 
+// In the first round the sheet's cells have no round before to show, and start empty.
 TEST_F(TableSheetsTest, TheScoreBarWaitsForTheSheet) {
   player.PlayCards(12);
   player.Answer(Prompt::Card);
   RunUntilReachable({"NextRound"}, 60);
   const Label& theirs = *game().uiManager->scoreBar->team2Score;
+  const JV_AbstractShowable& sheet = *game().uiManager->endRoundScorePopUp;
   EXPECT_EQ(theirs.ShownText(), "0");
+  EXPECT_EQ(Line(sheet, Sheet::Total).second, "");
   RunFor(1.2);
-  EXPECT_EQ(theirs.ShownText(), std::to_string(game().scoreCalculator.teams[1].OverallPoints()));
+  const std::string total = std::to_string(game().scoreCalculator.teams[1].OverallPoints());
+  EXPECT_EQ(theirs.ShownText(), total);
+  EXPECT_EQ(Line(sheet, Sheet::Total).second, total);
 }
 
 TEST_F(TableSheetsTest, ASheetThatIsLeavingTakesNoSecondAnswer) {

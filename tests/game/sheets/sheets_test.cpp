@@ -35,15 +35,16 @@ class TableSheetsTest : public TableTest {
     return {primary(sheet.leftArrowBtn), primary(sheet.rightArrowBtn)};
   }
 
-  // Continues on the sheet of a second round, in which a Nil failed.
+  // Continues on the sheet of a second round, in which a Nil failed and the opponents made their
+  // contract exactly.
   void OpenSecondRoundsSheet() {
     player.FinishRound();
     Reopen([](CurrentGameState& saved) {
       ScoreCalculator& score = saved.scoreCalculator;
       score.DeleteCurrentScore();
-      for (int bid : {4, 0}) {
+      for (auto [bid, opponentsBid] : {std::pair(4, 2), std::pair(0, 3)}) {
         score.ScoreRound(std::vector<Seat>{{.bid = bid, .currentBidsWon = 4},
-                                           {.bid = 2, .currentBidsWon = 3},
+                                           {.bid = opponentsBid, .currentBidsWon = 3},
                                            {.bid = 3, .currentBidsWon = 3},
                                            {.bid = 3, .currentBidsWon = 3}});
       }
@@ -53,19 +54,22 @@ class TableSheetsTest : public TableTest {
   }
 };
 
-// The first round's totals were 70 and 51: the opponents' total goes from 51 to 102 at its pop.
+// The first round's points and totals were 70 and 51: the opponents' cells go from 51 to this
+// round's 60 and 111 at their pop.
 TEST_F(TableSheetsTest, TheRoundsPointsAreRevealedOneTeamAtATimeAndCanBePagedThrough) {
   OpenSecondRoundsSheet();
   const JV_AbstractShowable& sheet = *game().uiManager->endRoundScorePopUp;
+  EXPECT_EQ(Line(sheet, Sheet::Points), Cells("", "51"));
   EXPECT_EQ(Line(sheet, Sheet::Total), Cells("", "51"));
   RunFor(0.6);
+  EXPECT_EQ(Line(sheet, Sheet::Points), Cells("-66", "51"));
   EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", "51"));
   RunFor(0.6);
-  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", "102"));
-  EXPECT_EQ(Line(sheet, Sheet::Points), Cells("-66", "51"));
-  EXPECT_EQ(Line(sheet, Sheet::Tricks), Cells("7/3", "6/5"));
+  EXPECT_EQ(Line(sheet, Sheet::Points), Cells("-66", "60"));
+  EXPECT_EQ(Line(sheet, Sheet::Total), Cells("4", "111"));
+  EXPECT_EQ(Line(sheet, Sheet::Tricks), Cells("7/3", "6/6"));
   EXPECT_EQ(Line(sheet, Sheet::NilPoints), Cells("-100", "0"));
-  EXPECT_EQ(Line(sheet, Sheet::TotalBags), Cells("4", "2"));
+  EXPECT_EQ(Line(sheet, Sheet::TotalBags), Cells("4", "1"));
   EXPECT_TRUE(Shows("(-100)"));
   EXPECT_FALSE(CanTap("NextPage"));
   EXPECT_EQ(ArrowsInk(sheet), std::pair(true, false));
